@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Shared set-up of run.sh and test.sh: installs what is missing (Debian 12
+# packages), then configures and builds the program and its data in build/.
+set -euo pipefail
+
+PAQUETES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl1-mesa-dev
+  libgtest-dev libgmock-dev
+  fonts-liberation fontconfig
+  xvfb xauth poppler-utils
+)
+
+faltan=()
+for p in "${PAQUETES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")
+done
+if ((${#faltan[@]})); then
+  echo "Instalando paquetes que faltan: ${faltan[*]}"
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+fi
+
+RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$RAIZ"
+if [ ! -f build/build.ninja ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build build

@@ -1,0 +1,283 @@
+#include "cargadores.h"
+
+#include "avisos.h"
+#include "fichero.h"
+#include "texto.h"
+
+#include <algorithm>
+
+namespace talvira {
+
+namespace {
+
+// Lines of a text file, or nothing with the missing-file message.
+std::optional<std::vector<std::string>> abrir(const ContextoCarga& ctx, const std::string& nombre,
+                                              std::size_t maximo = kLineasTabla - 1) {
+    auto lineas = leerLineas(nombre, maximo);
+    if (!lineas) ctx.faltaFichero(nombre);
+    return lineas;
+}
+
+// Fills elements 1..n of a table from the lines, each through `convertir`; the
+// count becomes the number of elements stored.
+template <class F>
+void rellenar(TablaTexto& t, int& num, const std::vector<std::string>& lineas, F convertir) {
+    std::size_t n = std::min(lineas.size(), t.elementos() - 1);
+    for (std::size_t i = 0; i < n; ++i) t.poner(i + 1, convertir(lineas[i]));
+    num = static_cast<int>(n);
+}
+
+}  // namespace
+
+bool cargarTabla(const ContextoCarga& ctx, const std::string& nombre, TablaTexto& t, int& num,
+                 int ancho) {
+    auto lineas = abrir(ctx, nombre, t.elementos() - 1);
+    if (!lineas) return false;
+    t.poner(0, nombre);
+    rellenar(t, num, *lineas, [&](const std::string& l) { return ajustarAncho(latinAUtf8(l), ancho); });
+    return true;
+}
+
+bool cargarTabla100(const ContextoCarga& ctx, const std::string& nombre, TablaTexto& t, int& num,
+                    int ancho) {
+    auto lineas = abrir(ctx, nombre, t.elementos() - 1);
+    if (!lineas) return false;
+    rellenar(t, num, *lineas, [&](const std::string& l) {
+        return cortarBytes(latinAUtf8(l) + blancos(ancho, ' '), static_cast<std::size_t>(ancho));
+    });
+    return true;
+}
+
+bool leerTabla(const ContextoCarga& ctx, const std::string& nombre, TablaTexto& t, int& num) {
+    auto lineas = abrir(ctx, nombre, t.elementos() - 1);
+    if (!lineas) return false;
+    t.poner(0, nombre);
+    const auto maximo = t.capacidad();
+    rellenar(t, num, *lineas,
+             [&](const std::string& l) { return latinAUtf8(std::string_view(l).substr(0, maximo)); });
+    return true;
+}
+
+bool cargarTextos(const ContextoCarga& ctx, const std::string& nombre, TablaTexto& t) {
+    auto lineas = abrir(ctx, nombre, t.elementos() - 1);
+    if (!lineas) return false;
+    t.poner(0, nombre);
+    int num = 0;
+    rellenar(t, num, *lineas, [](const std::string& l) { return quitarBlancos(latinAUtf8(l)); });
+    return true;
+}
+
+bool cargarTitulos(const ContextoCarga& ctx, const std::string& nombre, TablaTexto& t, int& num,
+                   int ancho, std::vector<int>& lineas) {
+    auto fichero = leerLineas(nombre);
+    if (!fichero) {
+        ctx.faltaFichero(nombre);
+        return false;
+    }
+    if (lineas.size() < t.elementos()) lineas.resize(t.elementos(), 0);
+    int n = 0;
+    for (std::size_t i = 0; i < fichero->size(); ++i) {
+        const auto& l = (*fichero)[i];
+        if (l.empty() || l[0] != '-') continue;
+        if (static_cast<std::size_t>(n) + 1 >= t.elementos()) break;
+        ++n;
+        lineas[static_cast<std::size_t>(n)] = static_cast<int>(i + 1);
+        t.poner(static_cast<std::size_t>(n), ajustarAncho(latinAUtf8(l.substr(1)), ancho));
+    }
+    num = n;
+    return true;
+}
+
+TablaBloques::TablaBloques(int bloques, int entradas)
+    : m_bloques(bloques), m_entradas(entradas),
+      m_filas(static_cast<std::size_t>(bloques), TablaTexto(static_cast<std::size_t>(entradas) + 1, 60)) {}
+
+const std::string& TablaBloques::entrada(int b, int k) const {
+    static const std::string vacio;
+    if (b < 1 || b > m_bloques) return vacio;
+    return m_filas[static_cast<std::size_t>(b - 1)][static_cast<std::size_t>(k)];
+}
+
+void TablaBloques::poner(int b, int k, std::string_view s) {
+    if (b < 1 || b > m_bloques || k < 1 || k > m_entradas) return;
+    m_filas[static_cast<std::size_t>(b - 1)].poner(static_cast<std::size_t>(k), s);
+}
+
+namespace {
+
+bool cargarBloquesDe(const ContextoCarga& ctx, const std::string& nombre, TablaBloques& t,
+                     int porBloque, std::size_t maxLineas) {
+    auto lineas = abrir(ctx, nombre, maxLineas);
+    if (!lineas) return false;
+    const int tam = porBloque + 1;
+    for (std::size_t i = 0; i < lineas->size(); ++i) {
+        int b = static_cast<int>(i) / tam + 1;
+        int k = static_cast<int>(i) % tam;  // 0 is the separator
+        if (b > t.bloques()) break;
+        if (k > 0) t.poner(b, k, ajustarAncho(latinAUtf8((*lineas)[i]), 60));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool cargarBloques(const ContextoCarga& ctx, const std::string& nombre, TablaBloques& t) {
+    return cargarBloquesDe(ctx, nombre, t, 25, 5000);
+}
+
+bool cargarBloques50(const ContextoCarga& ctx, const std::string& nombre, TablaBloques& t) {
+    return cargarBloquesDe(ctx, nombre, t, 50, 2500);
+}
+
+bool cargarLugares(const ContextoCarga& ctx, const std::string& nombre, TablaLugares& t) {
+    auto lineas = abrir(ctx, nombre, t.nombres.elementos() - 1);
+    if (!lineas) return false;
+    t.nombres.poner(0, nombre);
+    for (std::size_t i = 0; i < lineas->size(); ++i) {
+        const auto& l = (*lineas)[i];
+        t.codigos[i + 1] = leerEntero(std::string_view(l).substr(0, std::min<std::size_t>(2, l.size())))
+                               .value_or(0);
+        t.nombres.poner(i + 1, latinAUtf8(l.size() > 2 ? l.substr(2, 35) : std::string()));
+        t.detalles.poner(i + 1, latinAUtf8(quitarBlancos(l.size() > 37 ? l.substr(37, 100) : std::string())));
+    }
+    t.num = static_cast<int>(lineas->size());
+    return true;
+}
+
+bool cargarComuint(const ContextoCarga& ctx, const std::string& nombre, TablaTexto& t, int& num) {
+    auto lineas = abrir(ctx, nombre, t.elementos() - 1);
+    if (!lineas) return false;
+    rellenar(t, num, *lineas, [](const std::string& l) {
+        return latinAUtf8(quitarBlancos(l.size() > 14 ? l.substr(14, 100) : std::string()));
+    });
+    return true;
+}
+
+const CentroDobles* TablaDobles::centro(int g) const {
+    if (g < 1 || static_cast<std::size_t>(g) > centros.size()) return nullptr;
+    return &centros[static_cast<std::size_t>(g - 1)];
+}
+
+bool cargarDobles(const ContextoCarga& ctx, const std::string& nombre, TablaDobles& t, int& num,
+                  const std::function<int(int)>& posicionGrado) {
+    auto lineas = leerLineas(nombre);
+    if (!lineas) {
+        ctx.faltaFichero(nombre);
+        return false;
+    }
+    t.fichero = nombre;
+    t.centros.clear();
+    bool centroIgnorado = false;  // a centre line beyond capacity: its pairs go nowhere
+    for (const auto& l : *lineas) {
+        const std::string_view v(l);
+        if (auto codigo = leerEntero(v.substr(0, std::min<std::size_t>(2, v.size())))) {
+            if (*codigo < 1 || *codigo > 99) continue;
+            centroIgnorado = t.centros.size() >= TablaDobles::kMaxCentros;
+            if (centroIgnorado) continue;
+            CentroDobles c;
+            c.comunidad = *codigo;
+            c.nombre = cortarBytes(latinAUtf8(v.size() > 2 ? v.substr(2, 35) : std::string_view()), 40);
+            t.centros.push_back(std::move(c));
+            continue;
+        }
+        if (t.centros.empty() || centroIgnorado) continue;
+        auto& c = t.centros.back();
+        if (c.pares.size() >= TablaDobles::kMaxPares) continue;
+        auto campo = [&](std::size_t desde, std::size_t largo) {
+            return desde < v.size() ? v.substr(desde, largo) : std::string_view();
+        };
+        ParDoble p;
+        for (auto [desde, destino] : {std::pair{std::size_t(4), &p.grado1}, std::pair{std::size_t(7), &p.grado2}}) {
+            if (auto cod = leerEntero(campo(desde, 3)))
+                *destino = posicionGrado(*cod);
+            else
+                ctx.avisos.mensaje("ERROR en fichero de dobles");
+        }
+        auto nota = latinAUtf8(campo(10, 4));
+        p.nota = recortar(nota).empty() ? std::string(" -  ") : nota;
+        c.pares.push_back(std::move(p));
+    }
+    num = static_cast<int>(t.centros.size());
+    return true;
+}
+
+namespace {
+std::string dosColumnas(std::string_view l) { return latinAUtf8(l.substr(0, std::min<std::size_t>(2, l.size()))); }
+std::string desde(std::string_view l, std::size_t col, std::size_t largo) {
+    return col - 1 < l.size() ? latinAUtf8(l.substr(col - 1, largo)) : std::string();
+}
+}  // namespace
+
+bool cargarComarcas(const ContextoCarga& ctx, const std::string& nombre, TablaComarcas& t,
+                    int ancho) {
+    auto lineas = abrir(ctx, nombre, t.nombres.size() - 1);
+    if (!lineas) return false;
+    const auto anchoNombre = static_cast<std::size_t>(std::max(ancho, 0));
+    for (std::size_t n = 1; n <= static_cast<std::size_t>(TablaComarcas::kComarcas); ++n) {
+        // The first part is read without looking for the end of the file: a
+        // missing line reads as empty and stops the loading like a bad one.
+        std::string_view l = n <= lineas->size() ? std::string_view((*lineas)[n - 1]) : std::string_view();
+        auto c = leerEntero(l.size() > 2 ? l.substr(2, 2) : std::string_view());
+        if (!c) {
+            ctx.avisos.mensaje("mal " + std::to_string(n));
+            return false;
+        }
+        t.comarcaDeLinea[n] = *c;
+        t.num = static_cast<int>(n);
+        if (*c < 1 || *c >= static_cast<int>(t.nombres.size())) continue;
+        t.nombres[static_cast<std::size_t>(*c)] = desde(l, 5, anchoNombre);
+        t.codigos[static_cast<std::size_t>(*c)] = dosColumnas(l);
+    }
+    for (std::size_t n = TablaComarcas::kComarcas + 1; n <= lineas->size(); ++n) {
+        std::string_view l((*lineas)[n - 1]);
+        t.nombres[n] = desde(l, 3, anchoNombre + 10);
+        t.codigos[n] = dosColumnas(l);
+        t.num = static_cast<int>(n);
+    }
+    return true;
+}
+
+bool cargarZonas(const ContextoCarga& ctx, const std::string& nombre, TablaZonas& t, int ancho) {
+    auto lineas = abrir(ctx, nombre, t.nombres.size() - 1);
+    if (!lineas) return false;
+    for (auto& l : t.lineasDeZona) l.clear();
+    std::size_t n = 0;
+    bool completo = true;
+    for (const auto& linea : *lineas) {
+        std::string_view l(linea);
+        auto z = leerEntero(l.size() > 2 ? l.substr(2, 2) : std::string_view());
+        if (!z) {
+            ctx.avisos.mensaje("mal " + std::to_string(n));
+            completo = false;
+            break;
+        }
+        ++n;
+        t.zonaDeLinea[n] = *z;
+        t.nombres[n] = desde(l, 5, static_cast<std::size_t>(std::max(ancho, 0)));
+        t.codigos[n] = dosColumnas(l);
+    }
+    t.num = static_cast<int>(n);
+    for (std::size_t i = 1; i <= n; ++i) {
+        int z = t.zonaDeLinea[i];
+        if (z >= 1 && z <= TablaZonas::kZonas && t.lineasDeZona[static_cast<std::size_t>(z)].size() < 3)
+            t.lineasDeZona[static_cast<std::size_t>(z)].push_back(static_cast<int>(i));
+    }
+    return completo;
+}
+
+std::string TablaZonas::etiqueta(int z) const {
+    std::string r;
+    if (z < 1 || z > kZonas) return r;
+    for (int linea : lineasDeZona[static_cast<std::size_t>(z)]) {
+        if (!r.empty()) r += " - ";
+        r += recortar(nombres[static_cast<std::size_t>(linea)]);
+    }
+    return r;
+}
+
+std::string TablaZonas::codigo(int z) const {
+    if (z < 1 || z > kZonas || lineasDeZona[static_cast<std::size_t>(z)].empty()) return {};
+    return codigos[static_cast<std::size_t>(lineasDeZona[static_cast<std::size_t>(z)].front())];
+}
+
+}  // namespace talvira

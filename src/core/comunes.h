@@ -1,0 +1,161 @@
+#pragma once
+// Comunes: the state every window shares (configuration, language, interface
+// texts, data tables, map masks, mode flags) and the start-up that prepares it
+// before any window exists. One object, created by the program body and passed to
+// every window; tests build their own from a fixture folder.
+
+#include "avisos.h"
+#include "bloques.h"
+#include "cargadores.h"
+#include "configuracion.h"
+#include "provincias.h"
+#include "tabla.h"
+#include "textos.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace talvira {
+
+
+
+// A colour as #RRGGBB.
+struct Color {
+    std::uint32_t rgb;
+    constexpr int rojo() const { return (rgb >> 16) & 0xFF; }
+    constexpr int verde() const { return (rgb >> 8) & 0xFF; }
+    constexpr int azul() const { return rgb & 0xFF; }
+};
+
+struct Punto {
+    int x = 0, y = 0;
+};
+
+// A report buffer: element 0 the title, 1..1500 the lines (at most 65 characters).
+struct BufferInforme {
+    static constexpr int kLineas = 1500;
+    static constexpr std::size_t kAncho = 65;
+    std::array<std::string, kLineas + 1> lineas;
+    // Stores a line cut to 65 characters; ignores an index outside 0..1500.
+    void poner(int i, const std::string& s);
+};
+
+struct Comunes {
+    // Start-up and configuration
+    bool errorCarga = false;
+    std::string carpetaIdioma;
+    bool idiomaEnCarpeta = false;
+    std::uint8_t codigoIdioma = 0;
+    std::string nombreCentro;
+    RegistroCentro registroCentro{};
+    bool soloLectura = false;  // "clave15" could not be opened for writing at start
+    int altoPantalla = 768;
+    int altoMinimo = 700;
+    int ancho60 = 60, ancho50 = 50, ancho40 = 40, anchoFp = 60, ancho90 = 90;
+    bool centrarVentanas = true;
+    int pasoAyuda1 = 0, pasoAyuda2 = 0;
+
+    // Colour roles
+    Color colorFondo{0xFFEFCE}, colorPanel{0xFDECC0}, colorLetra{0x000080}, colorResalte{0xFF0000},
+        colorSalida{0x800000}, colorTitulo{0x800000}, colorGranate{0x800000}, colorVerde{0x5AC850},
+        colorVerdeGris{0xC0DCCE}, colorBeige{0xF1E1C0}, colorRosa{0xE75A5E}, colorBlanco{0xFFFFFF},
+        colorAzul{0x0000FF};
+
+    // Interface texts
+    TablaTexto tablaTextos = tabla75();
+    Textos textos;
+
+    // Shared picture file names (the pictures themselves live on the window side)
+    std::string ficheroChica = "chica.bmp", ficheroParte = "parte", ficheroHeli = "heli.bmp",
+                ficheroMapa = "mapa", ficheroMapaC = "mapac", ficheroMapaM = "mapam",
+                ficheroSuelo = "suelo", ficheroMarco = "marco", ficheroMarcoAr = "marcoar",
+                ficheroImagen = "imagen", ficheroRotulon = "rotulon.bmp";
+
+    // Maps
+    std::array<Punto, 20> puntoComunidad{};  // 1..19
+    MascarasMapa mascaras;
+    int regionBajoRaton = 1;
+    int anchoEtiquetaRegion = 115;
+    CodigosProvincia codigoProvincia{};
+
+    // Data tables (capacity 60 unless said otherwise)
+    TablaTexto tablaCarreran = tabla60(), tablaCarreranb = tabla60(), tablaFp = tabla60(),
+               tablaOtros = tabla60(), tablaComunida = tabla60(), tablaArtes = tabla60(),
+               tablaInforma = tabla60(), tablaMaterias = tabla60(), tablaReqfp = tabla60(),
+               tablaActivida = tabla60(), tablaComuint = tabla60(), tablaLu1 = tabla60(),
+               tablaLu2 = tabla60(), tablaLu3 = tabla60(), tablaLu4 = tabla60(), tablaFp2 = tabla60(),
+               tablaFpBasica = tabla60(), tablaCertifica = tabla60(), tablaIpmodulos = tabla60(),
+               titulosFp = tabla60(), titulosFp2 = tabla60(), tablaFamilias = tabla60(),
+               tablaCuestion = tabla60(), tablaCualidad = tabla60(), tablaInteres = tabla60(),
+               tablaItinerar = tabla60(), tablaFps = tabla60(), tablaLu2Basica = tabla60();
+    TablaTexto tablaTrabajo1 = tabla60(), tablaTrabajo2 = tabla60(), tablaTrabajo3 = tabla60(),
+               tablaTrabajo4 = tabla60(), tablaTrabajo5 = tabla60(), tablaTrabajo6 = tabla60();
+    TablaTexto tablaCuesgm = tabla75(), tablaTrabajo7 = tabla75(), tablaTrabajo8 = tabla75();
+    TablaTexto tablaCertificah = tabla90();
+    TablaTexto tablaInformaL = tabla100(), tablaMateriasL = tabla100();
+    int numCarreran = 0, numCarreranb = 0, numFp = 0, numOtros = 0, numComunida = 0,
+        numInforma = 0, numMaterias = 0, numReqfp = 0, numActivida = 0, numComuint = 0, numLu1 = 0,
+        numLu2 = 0, numLu3 = 0, numLu4 = 0, numFp2 = 0, numFpBasica = 0, numCertifica = 0,
+        numIpmodulos = 0, numTitulosFp = 0, numTitulosFp2 = 0, numFamilias = 0, numCuestion = 0,
+        numCualidad = 0, numInteres = 0, numFps = 0, numCuesgm = 0, numCertificah = 0,
+        numInformaL = 0, numMateriasL = 0, numDobles = 0;
+    std::vector<int> lineaTituloFp = std::vector<int>(kLineasTabla, 0);
+    std::vector<int> lineaTituloFp2 = std::vector<int>(kLineasTabla, 0);
+    TablaLugares lugares;  // tablaLugar, tablaLugarDetalle, codigoLugar
+    TablaBloques bloquesAsignafp = tablaBloques25(), bloquesAsignagm = tablaBloques25(),
+                 bloquesAsignaba = tablaBloques25(), bloquesAsignaot = tablaBloques50();
+    TablaDobles dobles;
+    TablaComarcas comarcas;
+    TablaZonas zonas;
+
+    // Binary records
+    RegistrosEnteros datosGrados{formato::datgrados};
+    RegistrosEnteros datosFps{formato::datfps};
+    RegistrosEnteros datosFpm{formato::datfpm};
+    ListasBytes datosCarn{formato::datcarn};  // block 1 = datosCarn1, block 2 = datosCarn2
+    ListasBytes datosGrub{formato::datgrub};  // blocks 1..3 = datosGrub1..3
+    ListasEnteros datosLugGs{formato::datluggs};
+    ListasEnteros datosLugGm{formato::datluggm};
+    ListasEnteros datosLugBasica{formato::datlugbas};
+
+    // Report buffers and the bold lines of the next printout
+    BufferInforme lineasInforme, lineasInforme2, lineasInforme3;
+    std::vector<int> negritas;
+
+    // Window-mode flags shared by several windows
+    bool desdeAsistente = false, desdeMasInformacion = false, modoBasica = false;
+    int modoTitulos = 0, modoLugares = 0;
+    bool modoCuestionarioGM = false;
+    int modoEstadistica = 0, categoriaEstadistica = 0;
+    int ajusteLetra = 0;
+    std::string nombreAlumno;
+
+    // The name of a language-dependent data file, with the language folder when one is in use.
+    std::string ficheroIdioma(const std::string& nombre) const;
+
+    // Position (1-based) of the first degree record whose code is `codigo`; 0 when none.
+    int posicionGrado(int codigo) const;
+
+    ContextoCarga contexto(Avisos& avisos) { return ContextoCarga{avisos, errorCarga}; }
+
+    // Releases the shared text and data tables at the end of the run.
+    void liberarRecursos();
+};
+
+// The folder that holds the running executable, ending in "/".
+std::string carpetaEjecutable();
+
+// Applies the three optional command-line parameters (the program name not included).
+void aplicarLineaDeOrdenes(Comunes& c, const std::vector<std::string>& parametros);
+
+// The start-up of the shared state, before any window exists. `cargarDibujos` loads
+// the shared pictures (the window side owns them) and sets `errorCarga` for a missing
+// one. Returns false when the start-up stopped early (configuration or texts
+// missing): no window can be built then.
+bool arrancar(Comunes& c, Avisos& avisos, const std::string& carpetaPrograma,
+              const std::vector<std::string>& parametros, int altoPantalla,
+              const std::function<void(Comunes&)>& cargarDibujos);
+
+}  // namespace talvira

@@ -1,0 +1,106 @@
+#include "configuracion.h"
+
+#include "avisos.h"
+#include "texto.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace talvira {
+
+namespace {
+
+// A permutation of the 26 letters: letter i is stored as kCifra[i].
+constexpr std::string_view kClaro = "abcdefghijklmnopqrstuvwxyz";
+constexpr std::string_view kCifra = "qwertyuiopasdfghjklzxcvbnm";
+
+char sustituir(char c, std::string_view desde, std::string_view hacia) {
+    bool mayuscula = c >= 'A' && c <= 'Z';
+    char minuscula = mayuscula ? static_cast<char>(c - 'A' + 'a') : c;
+    auto pos = desde.find(minuscula);
+    if (minuscula < 'a' || minuscula > 'z' || pos == std::string_view::npos) return c;
+    char r = hacia[pos];
+    return mayuscula ? static_cast<char>(r - 'a' + 'A') : r;
+}
+
+std::string transformar(const std::string& s, std::string_view desde, std::string_view hacia) {
+    std::string r = s;
+    for (auto& c : r) c = sustituir(c, desde, hacia);
+    return r;
+}
+
+}  // namespace
+
+std::string cifrarNombre(const std::string& latin1) { return transformar(latin1, kClaro, kCifra); }
+std::string descifrarNombre(const std::string& latin1) { return transformar(latin1, kCifra, kClaro); }
+
+std::string campoNombre(const RegistroCentro& r) {
+    std::size_t n = std::min<std::size_t>(r[centro::kOffsetNombre], centro::kMaxNombre);
+    auto* p = reinterpret_cast<const char*>(r.data()) + centro::kOffsetNombre + 1;
+    return std::string(p, n);
+}
+
+bool ponerNombre(RegistroCentro& r, const std::string& latin1) {
+    if (latin1.size() > centro::kMaxNombre) return false;
+    auto cifrado = cifrarNombre(latin1);
+    r[centro::kOffsetNombre] = static_cast<std::uint8_t>(cifrado.size());
+    std::fill_n(r.begin() + centro::kOffsetNombre + 1, centro::kMaxNombre, std::uint8_t{0});
+    std::copy(cifrado.begin(), cifrado.end(), r.begin() + centro::kOffsetNombre + 1);
+    return true;
+}
+
+std::string carpetaDeIdioma(int codigo) {
+    switch (codigo) {
+        case 1: return "catVal/";
+        case 2: return "galego/";
+        case 3: return "euskera/";
+        default: return "";
+    }
+}
+
+bool probarConfiguracion(const std::string& nombre) {
+    std::fstream f(nombre, std::ios::in | std::ios::out | std::ios::binary);
+    return static_cast<bool>(f);
+}
+
+Configuracion interpretarRegistro(const RegistroCentro& r) {
+    Configuracion c;
+    c.registro = r;
+    c.nombreCentro = latinAUtf8(recortar(descifrarNombre(campoNombre(r))));
+    c.codigoIdioma = r[centro::kOffsetIdioma];
+    c.idiomaEnCarpeta = c.codigoIdioma > 0;
+    c.carpetaIdioma = carpetaDeIdioma(c.codigoIdioma);
+    return c;
+}
+
+std::optional<Configuracion> leerConfiguracion(const std::string& nombre, Avisos& avisos) {
+    std::ifstream f(nombre, std::ios::binary);
+    RegistroCentro r{};
+    if (!f || !f.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size()))) {
+        avisos.mensaje("El programa no funcionará correctamente. Faltan ficheros. Vuelva a instalarlo.");
+        return std::nullopt;
+    }
+    return interpretarRegistro(r);
+}
+
+bool escribirRegistro(const std::string& nombre, const RegistroCentro& registro) {
+    std::ofstream f(nombre, std::ios::binary | std::ios::trunc);
+    if (!f) return false;
+    f.write(reinterpret_cast<const char*>(registro.data()), static_cast<std::streamsize>(registro.size()));
+    f.close();
+    return !f.fail();
+}
+
+bool grabarConfiguracion(const std::string& nombre, RegistroCentro& registro,
+                         std::uint8_t codigoIdioma, Avisos& avisos) {
+    auto nuevo = registro;
+    nuevo[centro::kOffsetIdioma] = codigoIdioma;
+    if (!escribirRegistro(nombre, nuevo)) {
+        avisos.mensaje("Lo siento. No puedo grabar.");
+        return false;
+    }
+    registro = nuevo;
+    return true;
+}
+
+}  // namespace talvira

@@ -1,0 +1,62 @@
+#pragma once
+// The centre's configuration file "clave15": one 86-byte record holding the
+// centre's name (scrambled) and the interface language. Every byte the program
+// does not interpret is written back exactly as it was read.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace talvira {
+
+class Avisos;
+
+using RegistroCentro = std::array<std::uint8_t, 86>;
+
+namespace centro {
+inline constexpr std::size_t kOffsetNombre = 1;   // length byte, then 50 characters
+inline constexpr std::size_t kMaxNombre = 50;
+inline constexpr std::size_t kOffsetIdioma = 58;
+}  // namespace centro
+
+// The letter substitution of the stored name (same table for the program and the
+// centre tool). Works on Latin-1 text; characters other than the substituted
+// letters pass unchanged, and case is kept.
+std::string cifrarNombre(const std::string& latin1);
+std::string descifrarNombre(const std::string& latin1);
+
+// The name field as stored (still scrambled, Latin-1).
+std::string campoNombre(const RegistroCentro& r);
+// Stores a Latin-1 name (at most 50 characters), scrambled. False when too long.
+bool ponerNombre(RegistroCentro& r, const std::string& latin1);
+
+// The language folder for a language code: "" for 0 and for unknown codes.
+std::string carpetaDeIdioma(int codigo);
+
+struct Configuracion {
+    RegistroCentro registro{};
+    std::uint8_t codigoIdioma = 0;
+    std::string nombreCentro;   // UTF-8, trimmed
+    std::string carpetaIdioma;
+    bool idiomaEnCarpeta = false;
+};
+
+// Whether the file can be opened for reading and writing.
+bool probarConfiguracion(const std::string& nombre);
+
+// Reads the record; nothing (after the message) when the file is missing, unreadable or short.
+std::optional<Configuracion> leerConfiguracion(const std::string& nombre, Avisos& avisos);
+
+// Decodes a record into the shared values.
+Configuracion interpretarRegistro(const RegistroCentro& r);
+
+// Rewrites the file with `registro` after storing `codigoIdioma` in it; shows
+// "Lo siento. No puedo grabar." and returns false when the file cannot be written.
+bool grabarConfiguracion(const std::string& nombre, RegistroCentro& registro,
+                         std::uint8_t codigoIdioma, Avisos& avisos);
+
+// Writes a record as it is; false on failure. Used by grabarConfiguracion and the centre tool.
+bool escribirRegistro(const std::string& nombre, const RegistroCentro& registro);
+
+}  // namespace talvira

@@ -1,0 +1,42 @@
+#pragma once
+// A text table: fixed-capacity UTF-8 strings indexed from 0 (element 0 usually
+// holds the file name, elements 1..count the lines of a data file). Capacities are
+// limits: an element keeps at most `capacidad` bytes, cut at a whole character,
+// and nothing is ever stored past the last element.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace talvira {
+
+class TablaTexto {
+public:
+    TablaTexto(std::size_t elementos, std::size_t capacidad);
+
+    std::size_t elementos() const { return m_datos.size(); }
+    std::size_t capacidad() const { return m_capacidad; }
+
+    // Empty string for an index outside the table.
+    const std::string& operator[](std::size_t i) const;
+    // Stores s cut to the capacity; returns false (and stores nothing) when i is
+    // outside the table.
+    bool poner(std::size_t i, std::string_view s);
+    void vaciar();
+
+private:
+    std::vector<std::string> m_datos;
+    std::size_t m_capacidad;
+};
+
+// The table sizes used throughout the program.
+inline constexpr std::size_t kLineasTabla = 1101;   // elements 0..1100
+inline constexpr std::size_t kLineasTabla90 = 251;  // elements 0..250
+inline constexpr std::size_t kLineasTabla100 = 601; // elements 1..600
+
+inline TablaTexto tabla60() { return TablaTexto(kLineasTabla, 60); }
+inline TablaTexto tabla75() { return TablaTexto(kLineasTabla, 75); }
+inline TablaTexto tabla90() { return TablaTexto(kLineasTabla90, 90); }
+inline TablaTexto tabla100() { return TablaTexto(kLineasTabla100, 100); }
+
+}  // namespace talvira

@@ -1,0 +1,53 @@
+#pragma once
+// Text helpers shared by every loader and window: the Latin-1 → UTF-8 rule of the
+// data files, blank handling, and cutting by characters (never inside a UTF-8
+// sequence).
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvira {
+
+// Every byte above 126 becomes its two-byte UTF-8 form; byte 127 (DEL) is kept as
+// the single byte it is, so the result is always valid UTF-8.
+std::string latinAUtf8(std::string_view latin1);
+
+// Reverse of latinAUtf8 for the build tools. Returns nothing when the text holds a
+// character outside Latin-1 or is not valid UTF-8.
+std::optional<std::string> utf8ALatin(std::string_view utf8);
+
+// Removes trailing spaces (character 32 only).
+std::string quitarBlancos(std::string_view s);
+
+// n − 1 copies of c, at most 80; nothing for n ≤ 1.
+std::string blancos(int n, char c);
+
+// Removes characters of code 32 or lower at both ends.
+std::string recortar(std::string_view s);
+
+// Number of UTF-8 characters (continuation bytes are not counted).
+std::size_t longitudCaracteres(std::string_view s);
+
+// The first n characters of s.
+std::string primerosCaracteres(std::string_view s, std::size_t n);
+
+// The longest prefix of s that has at most n bytes and does not end inside a
+// character.
+std::string cortarBytes(std::string_view s, std::size_t n);
+
+// Characters desde..hasta (1-based, inclusive) of s; shorter when s ends first.
+std::string columnas(std::string_view s, std::size_t desde, std::size_t hasta);
+
+// Characters from desde (1-based) to the end.
+std::string columnasDesde(std::string_view s, std::size_t desde);
+
+// Pads s with blanks to width − 1 … then keeps its first width characters:
+// the rule the line loaders apply so that columns can be cut at fixed positions.
+std::string ajustarAncho(std::string_view s, int ancho);
+
+// Whole number written in s (blanks around it allowed); nothing otherwise.
+std::optional<int> leerEntero(std::string_view s);
+
+}  // namespace talvira

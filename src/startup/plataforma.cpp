@@ -1,0 +1,36 @@
+#include "plataforma.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+void PlataformaQt::mostrarMensaje(const QString& texto) {
+    QMessageBox caja(QMessageBox::Information, QApplication::applicationDisplayName(), texto,
+                     QMessageBox::Ok, QApplication::activeWindow());
+    caja.exec();
+}
+
+bool PlataformaQt::preguntar(const QString& titulo, const QString& texto) {
+    QMessageBox caja(QMessageBox::Question, titulo, texto, QMessageBox::Yes | QMessageBox::No,
+                     QApplication::activeWindow());
+    caja.setDefaultButton(QMessageBox::Yes);
+    caja.setEscapeButton(QMessageBox::No);
+    return caja.exec() == QMessageBox::Yes;
+}
+
+bool PlataformaQt::dialogoImprimir(QPrinter& printer, QWidget* padre) {
+    QPrintDialog dialogo(&printer, padre);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+QString PlataformaQt::dialogoGuardar(QWidget* padre, const QString& titulo, const QString& sugerido,
+                                     const QString& filtro) {
+    return QFileDialog::getSaveFileName(padre, titulo, sugerido, filtro);
+}
+
+bool PlataformaQt::abrirEnEscritorio(const QUrl& direccion) {
+    return QDesktopServices::openUrl(direccion);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Plataforma: everything a test cannot click — message and question boxes, the
+// print and save dialogs, the printer and the desktop launcher. Windows use only
+// this interface; the program passes PlataformaQt, the tests a scripted fake.
+
+#include "avisos.h"
+
+#include <QString>
+#include <QUrl>
+
+class QPrinter;
+class QWidget;
+
+class Plataforma : public talvira::Avisos {
+public:
+    // A message box with an OK button.
+    void mensaje(const std::string& texto) override { mostrarMensaje(QString::fromStdString(texto)); }
+    virtual void mostrarMensaje(const QString& texto) = 0;
+
+    // A Yes/No question; true for Yes.
+    virtual bool preguntar(const QString& titulo, const QString& texto) = 0;
+
+    // The system print dialog on `printer`; true when the student confirmed it.
+    virtual bool dialogoImprimir(QPrinter& printer, QWidget* padre) = 0;
+
+    // The save dialog; the chosen path, or empty when cancelled.
+    virtual QString dialogoGuardar(QWidget* padre, const QString& titulo, const QString& sugerido,
+                                   const QString& filtro) = 0;
+
+    // Opens a web address or a document with the desktop's own application
+    // (never through a shell). False when nothing could open it.
+    virtual bool abrirEnEscritorio(const QUrl& direccion) = 0;
+};
+
+// The real dialogs and launcher.
+class PlataformaQt final : public Plataforma {
+public:
+    void mostrarMensaje(const QString& texto) override;
+    bool preguntar(const QString& titulo, const QString& texto) override;
+    bool dialogoImprimir(QPrinter& printer, QWidget* padre) override;
+    QString dialogoGuardar(QWidget* padre, const QString& titulo, const QString& sugerido,
+                           const QString& filtro) override;
+    bool abrirEnEscritorio(const QUrl& direccion) override;
+};

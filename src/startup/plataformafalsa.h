@@ -1,0 +1,38 @@
+#pragma once
+// A scripted Plataforma for tests: it records every message, question, dialog
+// and opened address, and answers from queues the test fills beforehand.
+
+#include "plataforma.h"
+
+#include <QList>
+#include <QStringList>
+
+class PlataformaFalsa final : public Plataforma {
+public:
+    void mostrarMensaje(const QString& texto) override { mensajes << texto; }
+    bool preguntar(const QString& titulo, const QString& texto) override {
+        preguntas << titulo + "|" + texto;
+        return respuestas.isEmpty() ? false : respuestas.takeFirst();
+    }
+    bool dialogoImprimir(QPrinter&, QWidget*) override {
+        ++dialogosImprimir;
+        return aceptarImpresion;
+    }
+    QString dialogoGuardar(QWidget*, const QString&, const QString& sugerido, const QString&) override {
+        sugerencias << sugerido;
+        return rutaGuardar;
+    }
+    bool abrirEnEscritorio(const QUrl& direccion) override {
+        abiertas << direccion;
+        return true;
+    }
+
+    QStringList mensajes;
+    QStringList preguntas;
+    QList<bool> respuestas;     // answers to the next questions; No when empty
+    bool aceptarImpresion = true;
+    int dialogosImprimir = 0;
+    QString rutaGuardar;        // empty = the save dialog is cancelled
+    QStringList sugerencias;
+    QList<QUrl> abiertas;
+};

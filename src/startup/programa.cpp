@@ -1,0 +1,61 @@
+#include "programa.h"
+
+#include "bienvenidaU.h"
+#include "comunes.h"
+#include "plataforma.h"
+#include "recursos.h"
+#include "ventanas.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <memory>
+
+std::vector<PasoCreacion> pasosCreacion() {
+    return {
+        {"Tform0", {}, 10},      {"TForm6", {}, 0},    {"TEstadisticas", {}, 0},
+        {"TFormEstGra", {}, 0},  {"TForm7", {}, 20},   {"TForm1", {}, 0},
+        {"TForm8", {}, 30},      {"TFormCon", {}, 0},  {"TForm2", {}, 40},
+        {"TForm5", {}, 50},      {"TForm3", {}, 60},   {"TForm4", {}, 70},
+        {"TFormmenu", {}, 0},    {"TFIniPro", {}, 80}, {"TCertifica", {}, 90},
+        {"Tprofe", {}, 100},     {"TFormCat", {}, 0},  {"TFlomce", {}, 0},
+    };
+}
+
+int ejecutarPrograma(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Talvira"));
+
+    PlataformaQt plataforma;
+    auto comunes = std::make_unique<talvira::Comunes>();
+    Recursos recursos;
+
+    std::vector<std::string> parametros;
+    for (const auto& a : QApplication::arguments().mid(1)) parametros.push_back(a.toStdString());
+    const int alto = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().height() : 768;
+
+    const bool arrancado = talvira::arrancar(*comunes, plataforma, talvira::carpetaEjecutable(), parametros, alto,
+                                             [&](talvira::Comunes& c) { recursos.cargar(c, plataforma); });
+    if (!arrancado) return 1;  // configuration or texts missing: the message has been acknowledged
+
+    TBienvenida bienvenida(*comunes, recursos);
+    bienvenida.show();
+    bienvenida.avanzar(5);
+
+    Ventanas ventanas;
+    Entorno entorno{*comunes, recursos, plataforma, ventanas};
+    for (const auto& paso : pasosCreacion()) {
+        if (paso.crear) paso.crear(entorno);
+        if (paso.progreso) bienvenida.avanzar(paso.progreso);
+    }
+
+    if (!ventanas.form0) {
+        // No main menu in this build: let the splash be seen, then end.
+        QTimer::singleShot(1500, &app, &QCoreApplication::quit);
+    }
+    const int resultado = app.exec();
+    comunes->liberarRecursos();
+    recursos.liberar();
+    return resultado;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The program body: shared start-up, splash, creation of every window in its
+// order, event loop.
+
+#include <functional>
+#include <vector>
+
+struct Entorno;
+
+// One step of the window creation: builds one window (empty for a window this
+// build does not have) and, when `progreso` is not 0, moves the splash bar after it.
+struct PasoCreacion {
+    const char* ventana;
+    std::function<void(Entorno&)> crear;
+    int progreso;
+};
+
+// The eighteen windows, in creation order.
+std::vector<PasoCreacion> pasosCreacion();
+
+int ejecutarPrograma(int argc, char** argv);
