@@ -1,6 +1,7 @@
 #include "documento.h"
 
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 
@@ -150,7 +151,8 @@ void Documento::cabeceraTabla(const Tabla& t, const std::vector<double>& xs) {
         } else {
             pintor_.drawText(QRectF(xs[c] + kRelleno, y_ + kRelleno, w - 2 * kRelleno,
                                     alto - 2 * kRelleno),
-                             Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, texto);
+                             int(t.columnas[c].alineacion) | Qt::AlignBottom | Qt::TextWordWrap,
+                             texto);
         }
     }
     y_ += alto;

@@ -31,6 +31,7 @@ public:
 
     void linea(const QString& l) {
         if (l.startsWith(QLatin1Char('#'))) return;
+        if (!l.startsWith(QLatin1String("~ "))) cerrarNota();
         if (l.startsWith(QLatin1Char('|'))) {
             cerrarParrafo();
             cerrarBarras();
@@ -72,13 +73,16 @@ public:
             doc_.vineta(l.mid(2));
         } else if (l.startsWith(QLatin1String("~ "))) {
             cerrarParrafo();
-            doc_.nota(l.mid(2));
+            nota_ += (nota_.isEmpty() ? QString() : QStringLiteral(" ")) + l.mid(2).trimmed();
+            return;
         } else {
+            cerrarNota();
             parrafo_ += (parrafo_.isEmpty() ? QString() : QStringLiteral(" ")) + l.trimmed();
         }
     }
 
     void terminar() {
+        cerrarNota();
         cerrarParrafo();
         cerrarTabla();
         cerrarBarras();
@@ -99,6 +103,10 @@ private:
         }
         enTabla_ = true;
     }
+    void cerrarNota() {
+        if (!nota_.isEmpty()) doc_.nota(nota_);
+        nota_.clear();
+    }
     void cerrarParrafo() {
         if (!parrafo_.isEmpty()) doc_.parrafo(parrafo_);
         parrafo_.clear();
@@ -117,6 +125,7 @@ private:
 
     Documento& doc_;
     QString parrafo_;
+    QString nota_;
     Tabla tabla_;
     bool enTabla_ = false;
     std::vector<double> anchos_;

@@ -1,0 +1,123 @@
+#include "avisos.h"
+#include "carpeta_temporal.h"
+#include "configuracion.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+using namespace talvira;
+
+namespace {
+
+RegistroCentro registroDePrueba(const std::string& nombreLatin1, std::uint8_t idioma) {
+    RegistroCentro r{};
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    ponerNombre(r, nombreLatin1);
+    r[centro::kOffsetIdioma] = idioma;
+    return r;
+}
+
+std::string escribirRegistro(const CarpetaTemporal& dir, const RegistroCentro& r) {
+    return dir.escribir("clave15", std::string(r.begin(), r.end()));
+}
+
+RegistroCentro leerFichero(const std::string& ruta) {
+    RegistroCentro r{};
+    std::ifstream f(ruta, std::ios::binary);
+    f.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size()));
+    return r;
+}
+
+}  // namespace
+
+TEST(Configuracion, ElNombreVaCifradoYVuelveIgual) {
+    const std::string nombres[] = {"IES Ejemplo", "Colegio Nuestra Se\xF1ora del Pilar",
+                                   "Institut Pompeu Fabra - L'Hospitalet", std::string(50, 'z')};
+    for (const auto& n : nombres) {
+        auto r = registroDePrueba(n, 0);
+        EXPECT_NE(campoNombre(r), n) << "stored in the clear";
+        EXPECT_EQ(descifrarNombre(campoNombre(r)), n);
+    }
+    RegistroCentro r{};
+    EXPECT_FALSE(ponerNombre(r, std::string(51, 'a')));
+}
+
+TEST(Configuracion, LecturaDeIdiomaYNombre) {
+    struct Caso {
+        std::uint8_t codigo;
+        const char* carpeta;
+        bool enCarpeta;
+    } casos[] = {{0, "", false}, {1, "catVal/", true}, {2, "galego/", true}, {3, "euskera/", true}, {5, "", true}};
+    for (const auto& c : casos) {
+        CarpetaTemporal dir;
+        AvisosGuardados avisos;
+        auto conf = leerConfiguracion(escribirRegistro(dir, registroDePrueba("IES A Xunqueira   ", c.codigo)), avisos);
+        ASSERT_TRUE(conf.has_value());
+        EXPECT_EQ(conf->codigoIdioma, c.codigo);
+        EXPECT_EQ(conf->carpetaIdioma, c.carpeta);
+        EXPECT_EQ(conf->idiomaEnCarpeta, c.enCarpeta);
+        EXPECT_EQ(conf->nombreCentro, "IES A Xunqueira");  // trailing blanks removed
+    }
+}
+
+TEST(Configuracion, NombreConAcentosSaleEnUtf8) {
+    CarpetaTemporal dir;
+    AvisosGuardados avisos;
+    auto conf = leerConfiguracion(escribirRegistro(dir, registroDePrueba("  IES Mar\xEDn  ", 0)), avisos);
+    ASSERT_TRUE(conf);
+    EXPECT_EQ(conf->nombreCentro, "IES Mar\xC3\xADn");
+}
+
+TEST(Configuracion, FicheroQueFaltaOCorto) {
+    CarpetaTemporal dir;
+    AvisosGuardados avisos;
+    EXPECT_FALSE(leerConfiguracion(dir.ruta("clave15"), avisos).has_value());
+    EXPECT_FALSE(leerConfiguracion(dir.escribir("corto", "abc"), avisos).has_value());
+    ASSERT_EQ(avisos.mensajes.size(), 2u);
+    EXPECT_EQ(avisos.mensajes[0], "El programa no funcionará correctamente. Faltan ficheros. Vuelva a instalarlo.");
+}
+
+TEST(Configuracion, GrabarConservaCadaByte) {
+    CarpetaTemporal dir;
+    AvisosGuardados avisos;
+    auto ruta = escribirRegistro(dir, registroDePrueba("IES Ejemplo", 0));
+    auto conf = leerConfiguracion(ruta, avisos);
+    ASSERT_TRUE(conf);
+    auto original = conf->registro;
+    ASSERT_TRUE(grabarConfiguracion(ruta, conf->registro, 2, avisos));
+    auto escrito = leerFichero(ruta);
+    EXPECT_EQ(std::filesystem::file_size(ruta), 86u);
+    for (std::size_t i = 0; i < escrito.size(); ++i) {
+        if (i == centro::kOffsetIdioma) continue;
+        EXPECT_EQ(escrito[i], original[i]) << "byte " << i;
+    }
+    EXPECT_EQ(escrito[centro::kOffsetIdioma], 2);
+    EXPECT_TRUE(avisos.mensajes.empty());
+}
+
+TEST(Configuracion, FicheroProtegidoSeLeePeroNoSeGraba) {
+    if (geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
+    CarpetaTemporal dir;
+    AvisosGuardados avisos;
+    auto ruta = escribirRegistro(dir, registroDePrueba("IES Ejemplo", 1));
+    std::filesystem::permissions(ruta, std::filesystem::perms::owner_read);
+    EXPECT_FALSE(probarConfiguracion(ruta));
+    auto conf = leerConfiguracion(ruta, avisos);
+    ASSERT_TRUE(conf);
+    EXPECT_FALSE(grabarConfiguracion(ruta, conf->registro, 3, avisos));
+    EXPECT_EQ(avisos.mensajes, std::vector<std::string>{"Lo siento. No puedo grabar."});
+    EXPECT_EQ(conf->registro[centro::kOffsetIdioma], 1);  // the stored language stays as it was
+    EXPECT_EQ(leerFichero(ruta)[centro::kOffsetIdioma], 1);
+}
+
+TEST(Configuracion, CarpetaQueNoSePuedeEscribir) {
+    CarpetaTemporal dir;
+    AvisosGuardados avisos;
+    RegistroCentro r = registroDePrueba("IES", 0);
+    EXPECT_FALSE(grabarConfiguracion(dir.ruta("no/existe/clave15"), r, 1, avisos));
+    EXPECT_EQ(avisos.mensajes, std::vector<std::string>{"Lo siento. No puedo grabar."});
+    EXPECT_EQ(r[centro::kOffsetIdioma], 0);
+}

@@ -1,0 +1,61 @@
+#include "texto.h"
+
+#include <gtest/gtest.h>
+
+using namespace talvira;
+
+TEST(Texto, LatinAUtf8) {
+    struct Caso {
+        std::string latin, utf8;
+    } casos[] = {
+        {"Madrid", "Madrid"},
+        {"\xC1vila", "\xC3\x81vila"},           // Á
+        {"Espa\xF1" "a", "Espa\xC3\xB1" "a"},   // ñ
+        {"\x7F", "\x7F"},                       // DEL stays one byte (valid UTF-8)
+        {"\x80\xFF", "\xC2\x80\xC3\xBF"},
+        {"", ""},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(latinAUtf8(c.latin), c.utf8) << c.latin;
+        EXPECT_EQ(utf8ALatin(c.utf8), c.latin) << c.utf8;
+    }
+    EXPECT_FALSE(utf8ALatin("\xE2\x82\xAC").has_value());  // the euro sign is not Latin-1
+    EXPECT_FALSE(utf8ALatin("\xC3").has_value());          // cut sequence
+}
+
+TEST(Texto, BlancosYRecortes) {
+    EXPECT_EQ(quitarBlancos("ab  "), "ab");
+    EXPECT_EQ(quitarBlancos("  ab\t "), "  ab\t");
+    EXPECT_EQ(blancos(1, ' '), "");
+    EXPECT_EQ(blancos(0, ' '), "");
+    EXPECT_EQ(blancos(4, '-'), "---");
+    EXPECT_EQ(blancos(200, ' ').size(), 80u);
+    EXPECT_EQ(recortar("\t x y \n"), "x y");
+}
+
+TEST(Texto, AnchoPorCaracteres) {
+    EXPECT_EQ(ajustarAncho("Madrid", 10), "Madrid    ");
+    EXPECT_EQ(ajustarAncho("", 60), std::string(59, ' '));
+    const auto avila = ajustarAncho("\xC3\x81vila", 5);  // Ávila: five characters, six bytes
+    EXPECT_EQ(avila, "\xC3\x81vila");
+    EXPECT_EQ(longitudCaracteres(avila), 5u);
+    EXPECT_EQ(columnas("\xC3\x81vila y m\xC3\xA1s", 2, 4), "vil");
+    EXPECT_EQ(columnas("abc", 2, 10), "bc");
+    EXPECT_EQ(columnasDesde("\xC3\xB1" "abc", 2), "abc");
+}
+
+TEST(Texto, CorteEnBytesNuncaPartUnCaracter) {
+    const std::string s = "ab\xC3\xB1" "c";  // a b ñ c
+    EXPECT_EQ(cortarBytes(s, 3), "ab");
+    EXPECT_EQ(cortarBytes(s, 4), "ab\xC3\xB1");
+    EXPECT_EQ(cortarBytes(s, 99), s);
+}
+
+TEST(Texto, LeerEntero) {
+    EXPECT_EQ(leerEntero(" 7"), 7);
+    EXPECT_EQ(leerEntero("12"), 12);
+    EXPECT_EQ(leerEntero("-3"), -3);
+    EXPECT_FALSE(leerEntero("  ").has_value());
+    EXPECT_FALSE(leerEntero("1a").has_value());
+    EXPECT_FALSE(leerEntero("x").has_value());
+}
