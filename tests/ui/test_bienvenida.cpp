@@ -1,0 +1,44 @@
+// The splash: its caption and text, and the progress it shows while the windows
+// are created.
+
+#include "bienvenidaU.h"
+#include "comunes.h"
+#include "programa.h"
+#include "recursos.h"
+
+#include <QtTest>
+
+class TestBienvenida : public QObject {
+    Q_OBJECT
+
+private slots:
+    void muestraElNombreYElCurso() {
+        talvira::Comunes comunes;
+        Recursos recursos;
+        TBienvenida b(comunes, recursos);
+        QCOMPARE(b.windowTitle(), QStringLiteral("Talvira"));
+        QCOMPARE(b.rotulo(), QStringLiteral("Talvira 2014/15"));
+        QCOMPARE(b.size(), QSize(354, 154));
+        QCOMPARE(b.posicion(), 5);
+        QCOMPARE(b.palette().color(QPalette::Window), QColor(0xFF, 0xEF, 0xCE));
+    }
+
+    void laBarraAvanzaDeDiezEnDiezMientrasSeCreanLasVentanas() {
+        talvira::Comunes comunes;
+        Recursos recursos;
+        TBienvenida b(comunes, recursos);
+        QList<int> vistos;
+        const auto pasos = pasosCreacion();
+        QCOMPARE(int(pasos.size()), 18);
+        QCOMPARE(QString(pasos.front().ventana), QStringLiteral("Tform0"));
+        for (const auto& paso : pasos) {
+            if (!paso.progreso) continue;
+            b.avanzar(paso.progreso);
+            vistos << b.posicion();
+        }
+        QCOMPARE(vistos, (QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    }
+};
+
+QTEST_MAIN(TestBienvenida)
+#include "test_bienvenida.moc"
