@@ -21,6 +21,8 @@ bool PlataformaQt::preguntar(const QString& titulo, const QString& texto) {
     return caja.exec() == QMessageBox::Yes;
 }
 
+bool PlataformaQt::mostrarModal(QDialog& dialogo) { return dialogo.exec() == QDialog::Accepted; }
+
 bool PlataformaQt::dialogoImprimir(QPrinter& printer, QWidget* padre) {
     QPrintDialog dialogo(&printer, padre);
     return dialogo.exec() == QDialog::Accepted;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -19,6 +20,10 @@ public:
 
     // A Yes/No question; true for Yes.
     virtual bool preguntar(const QString& titulo, const QString& texto) = 0;
+
+    // Shows one of the program's own modal dialogs (the question box, the
+    // programme chooser); true when it closed with Yes.
+    virtual bool mostrarModal(QDialog& dialogo) = 0;
 
     // The system print dialog on `printer`; true when the student confirmed it.
     virtual bool dialogoImprimir(QPrinter& printer, QWidget* padre) = 0;
@@ -37,6 +42,7 @@ class PlataformaQt final : public Plataforma {
 public:
     void mostrarMensaje(const QString& texto) override;
     bool preguntar(const QString& titulo, const QString& texto) override;
+    bool mostrarModal(QDialog& dialogo) override;
     bool dialogoImprimir(QPrinter& printer, QWidget* padre) override;
     QString dialogoGuardar(QWidget* padre, const QString& titulo, const QString& sugerido,
                            const QString& filtro) override;

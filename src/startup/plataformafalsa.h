@@ -4,7 +4,10 @@
 
 #include "plataforma.h"
 
+#include <QDialog>
 #include <QList>
+
+#include <functional>
 #include <QStringList>
 
 class PlataformaFalsa final : public Plataforma {
@@ -13,6 +16,15 @@ public:
     bool preguntar(const QString& titulo, const QString& texto) override {
         preguntas << titulo + "|" + texto;
         return respuestas.isEmpty() ? false : respuestas.takeFirst();
+    }
+    // Records the dialog's visible texts, runs the scripted action on it (pressing
+    // one of its buttons, typing a name), and answers with how it closed.
+    bool mostrarModal(QDialog& dialogo) override {
+        ++modales;
+        if (accionModal) accionModal(dialogo);
+        const bool si = accionModal ? dialogo.result() == QDialog::Accepted : respuestaModal;
+        if (accionModal) accionModal = {};
+        return si;
     }
     bool dialogoImprimir(QPrinter&, QWidget*) override {
         ++dialogosImprimir;
@@ -30,6 +42,9 @@ public:
     QStringList mensajes;
     QStringList preguntas;
     QList<bool> respuestas;     // answers to the next questions; No when empty
+    std::function<void(QDialog&)> accionModal;  // what the student does in the next modal dialog
+    bool respuestaModal = false;                // the answer when no action is scripted
+    int modales = 0;
     bool aceptarImpresion = true;
     int dialogosImprimir = 0;
     QString rutaGuardar;        // empty = the save dialog is cancelled

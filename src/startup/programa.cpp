@@ -1,6 +1,9 @@
 #include "programa.h"
 
+#include "aviso.h"
 #include "bienvenidaU.h"
+#include "form_menu.h"
+#include "principal.h"
 #include "comunes.h"
 #include "plataforma.h"
 #include "recursos.h"
@@ -14,11 +17,11 @@
 
 std::vector<PasoCreacion> pasosCreacion() {
     return {
-        {"Tform0", {}, 10},      {"TForm6", {}, 0},    {"TEstadisticas", {}, 0},
+        {"Tform0", [](Entorno& e) { e.ventanas.form0 = new Tform0(e); }, 10},      {"TForm6", {}, 0},    {"TEstadisticas", {}, 0},
         {"TFormEstGra", {}, 0},  {"TForm7", {}, 20},   {"TForm1", {}, 0},
         {"TForm8", {}, 30},      {"TFormCon", {}, 0},  {"TForm2", {}, 40},
-        {"TForm5", {}, 50},      {"TForm3", {}, 60},   {"TForm4", {}, 70},
-        {"TFormmenu", {}, 0},    {"TFIniPro", {}, 80}, {"TCertifica", {}, 90},
+        {"TForm5", {}, 50},      {"TForm3", {}, 60},   {"TForm4", [](Entorno& e) { e.ventanas.form4 = new TForm4(e); }, 70},
+        {"TFormmenu", [](Entorno& e) { e.ventanas.formmenu = new TFormmenu(e); }, 0},    {"TFIniPro", {}, 80}, {"TCertifica", {}, 90},
         {"Tprofe", {}, 100},     {"TFormCat", {}, 0},  {"TFlomce", {}, 0},
     };
 }
@@ -44,16 +47,15 @@ int ejecutarPrograma(int argc, char** argv) {
     bienvenida.avanzar(5);
 
     Ventanas ventanas;
+    ventanas.bienvenida = &bienvenida;
     Entorno entorno{*comunes, recursos, plataforma, ventanas};
     for (const auto& paso : pasosCreacion()) {
         if (paso.crear) paso.crear(entorno);
         if (paso.progreso) bienvenida.avanzar(paso.progreso);
     }
 
-    if (!ventanas.form0) {
-        // No main menu in this build: let the splash be seen, then end.
-        QTimer::singleShot(1500, &app, &QCoreApplication::quit);
-    }
+    if (ventanas.form0->terminacionPedida()) return 1;  // a picture of the main menu is missing
+    ventanas.form0->show();
     const int resultado = app.exec();
     comunes->liberarRecursos();
     recursos.liberar();

@@ -21,6 +21,7 @@ class TCertifica;
 class Tprofe;
 class TFormCat;
 class TFlomce;
+class QWidget;
 
 namespace talvira {
 struct Comunes;
@@ -29,6 +30,7 @@ struct Recursos;
 class Plataforma;
 
 struct Ventanas {
+    QWidget* bienvenida = nullptr;      // the splash, closed when the main menu shows
     Tform0* form0 = nullptr;            // main menu
     TForm6* form6 = nullptr;            // cut-off marks and weightings
     TEstadisticas* estadisticas = nullptr;

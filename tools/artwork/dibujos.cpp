@@ -147,8 +147,8 @@ void chicaSaludando(QPainter &p, double brazo)
     trazo(p, QPointF(12, 72), QPointF(11, 92), 6, piel);
     // waving arm
     const QPointF hombro(39, 52);
-    const QPointF codo = hombro + QPointF(10, -6);
-    const QPointF mano = codo + QPointF(std::sin(brazo) * 19, -std::cos(brazo) * 19);
+    const QPointF codo = hombro + QPointF(6, -8);
+    const QPointF mano = codo + QPointF(std::sin(brazo) * 17, -std::cos(brazo) * 17);
     trazo(p, hombro, codo, 7, colorRosa);
     trazo(p, codo, mano, 6, piel);
     p.setPen(QPen(contorno, 1.2));
@@ -159,8 +159,10 @@ void chicaSaludando(QPainter &p, double brazo)
     p.drawRect(QRectF(24.5, 36, 7, 10));
     p.setBrush(pelo);
     QPainterPath atras;
-    atras.addRoundedRect(QRectF(13, 14, 30, 34), 12, 12);
-    p.drawPath(atras);
+    atras.addRoundedRect(QRectF(14, 13, 28, 29), 12, 12);
+    atras.addRoundedRect(QRectF(11, 20, 9, 30), 4, 4);  // long hair on both sides
+    atras.addRoundedRect(QRectF(36, 20, 9, 30), 4, 4);
+    p.drawPath(atras.simplified());
     p.setBrush(piel);
     p.drawEllipse(QPointF(28, 28), 13, 14);
     p.setBrush(pelo);
@@ -170,6 +172,8 @@ void chicaSaludando(QPainter &p, double brazo)
     flequillo.cubicTo(36, 18, 30, 17, 28, 22);
     flequillo.cubicTo(24, 17, 18, 20, 15, 26);
     p.drawPath(flequillo);
+    p.setBrush(colorRosa);
+    p.drawEllipse(QPointF(38, 17), 3, 3);  // hair clip
     p.setBrush(contorno);
     p.drawEllipse(QPointF(23.5, 28), 1.6, 2);
     p.drawEllipse(QPointF(32.5, 28), 1.6, 2);
@@ -194,7 +198,7 @@ QImage cuadroFigura(int i)
     if (i < 6)
         chicaAndando(p, i * M_PI / 3);
     else
-        chicaSaludando(p, i == 6 ? 0.15 : 0.75);
+        chicaSaludando(p, i == 6 ? -0.1 : 0.35);
     p.end();
     return img;
 }

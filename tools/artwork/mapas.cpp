@@ -199,7 +199,10 @@ void rellenar(Etiquetas &et, const std::vector<std::vector<Punto>> &anillos, int
     }
 }
 
-std::vector<std::vector<Punto>> proyectar(const Region &r, const Afin &t, Punto desplazamiento = {0, 0})
+// Rings in pixels; `ampliacion` enlarges the region around `centro` (pixels)
+// before it is moved by `desplazamiento`.
+std::vector<std::vector<Punto>> proyectar(const Region &r, const Afin &t, Punto desplazamiento = {0, 0},
+                                          double ampliacion = 1, Punto centro = {0, 0})
 {
     std::vector<std::vector<Punto>> salida;
     for (const Anillo &an : r.anillos) {
@@ -207,7 +210,8 @@ std::vector<std::vector<Punto>> proyectar(const Region &r, const Afin &t, Punto 
         p.reserve(an.size());
         for (const Punto &g : an) {
             const Punto q = t(g);
-            p.push_back({q.x + desplazamiento.x, q.y + desplazamiento.y});
+            p.push_back({centro.x + (q.x - centro.x) * ampliacion + desplazamiento.x,
+                         centro.y + (q.y - centro.y) * ampliacion + desplazamiento.y});
         }
         salida.push_back(std::move(p));
     }
@@ -324,13 +328,16 @@ bool mapaComunidades(const QString &geo, Etiquetas &et, QImage &imagen)
     t.d = fy[0], t.e = fy[1], t.f = fy[2];
 
     for (int k = 1; k <= 17; ++k) {
-        Punto desplazamiento{0, 0};
+        Punto desplazamiento{0, 0}, natural{0, 0};
+        double ampliacion = 1;
         if (k == 4 || k == 5) {  // islands keep their shape, centred on their point
-            const Punto natural = t(centroMayor(*porNumero[k]));
+            natural = t(centroMayor(*porNumero[k]));
             desplazamiento = {puntoComunidad[size_t(k)].x - 0.5 - natural.x,
                               puntoComunidad[size_t(k)].y - 0.5 - natural.y};
+            if (k == 5)
+                ampliacion = 1.4;  // the Canary Islands inset is drawn larger, easier to click
         }
-        rellenar(et, proyectar(*porNumero[k], t, desplazamiento), k, k);
+        rellenar(et, proyectar(*porNumero[k], t, desplazamiento, ampliacion, natural), k, k);
     }
     // Ceuta and Melilla: discs big enough to click, on their points.
     for (int k : {18, 19}) {
@@ -373,6 +380,42 @@ bool mapaComunidades(const QString &geo, Etiquetas &et, QImage &imagen)
     return true;
 }
 
+// Pixels outside every municipality but enclosed by them (municipalities
+// that simplification shrank to nothing) take the region of a neighbour.
+void taparHuecos(Etiquetas &et)
+{
+    std::vector<char> exterior(et.region.size(), 0);
+    std::vector<std::pair<int, int>> pila;
+    for (int x = 0; x < et.ancho; ++x)
+        pila.insert(pila.end(), {{x, 0}, {x, et.alto - 1}});
+    for (int y = 0; y < et.alto; ++y)
+        pila.insert(pila.end(), {{0, y}, {et.ancho - 1, y}});
+    while (!pila.empty()) {
+        const auto [x, y] = pila.back();
+        pila.pop_back();
+        if (x < 0 || y < 0 || x >= et.ancho || y >= et.alto)
+            continue;
+        const size_t i = size_t(y) * et.ancho + x;
+        if (exterior[i] || et.region[i] != 0)
+            continue;
+        exterior[i] = 1;
+        pila.insert(pila.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    }
+    for (int pasada = 0; pasada < 4; ++pasada)
+        for (int y = 0; y < et.alto; ++y)
+            for (int x = 0; x < et.ancho; ++x) {
+                const size_t i = size_t(y) * et.ancho + x;
+                if (et.region[i] != 0 || exterior[i])
+                    continue;
+                for (const auto &[dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                    if (et.en(x + dx, y + dy) != 0) {
+                        et.region[i] = et.en(x + dx, y + dy);
+                        et.unidad[i] = et.unidadEn(x + dx, y + dy);
+                        break;
+                    }
+            }
+}
+
 // A map of one community's municipalities grouped into numbered regions.
 bool submapa(const QString &geo, const QString &asignacion, double latMedia, int numRegiones,
              const char *nombre, Etiquetas &et, QImage &imagen)
@@ -404,6 +447,7 @@ bool submapa(const QString &geo, const QString &asignacion, double latMedia, int
         }
         rellenar(et, proyectar(m, t), it->second, unidad);
     }
+    taparHuecos(et);
     std::set<int> presentes(et.region.begin(), et.region.end());
     for (int r = 1; r <= numRegiones; ++r)
         if (!presentes.count(r)) {

@@ -182,7 +182,9 @@ void Documento::tabla(const Tabla& t) {
                                             t.columnas[c].alineacion));
         }
         alto += 2 * kRelleno;
-        if (y_ + alto > y0_ + alto_) {
+        // a group heading keeps at least one row of its group on the same page
+        const double necesario = grupo ? 2.5 * alto : alto;
+        if (y_ + necesario > y0_ + alto_) {
             nuevaPagina();
             cabeceraTabla(t, xs);
         }

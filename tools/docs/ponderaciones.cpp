@@ -3,7 +3,9 @@
 #include "documento.h"
 #include "fuentes.h"
 
+#include <QCollator>
 #include <QDir>
+#include <QLocale>
 #include <QTextStream>
 
 #include <algorithm>
@@ -117,6 +119,7 @@ bool generarPonderaciones(const QString& carpetaDatos, const QString& carpetaPdf
         if (g && u && grados.count(*g)) ofertasDe[*u].insert(*g);
     }
 
+    QCollator orden{QLocale(QLocale::Spanish, QLocale::Spain)};
     bool todoBien = true;
     for (std::size_t iu = 0; iu < config->universidades.size(); ++iu) {
         const Universidad& uni = config->universidades[iu];
@@ -168,7 +171,7 @@ bool generarPonderaciones(const QString& carpetaDatos, const QString& carpetaPdf
         for (int d : ofrecidos) porRama[grados[d].rama].push_back(d);
         for (auto& [rama, lista] : porRama) {
             std::sort(lista.begin(), lista.end(), [&](int a, int b) {
-                return QString::localeAwareCompare(grados[a].nombre, grados[b].nombre) < 0;
+                return orden.compare(grados[a].nombre, grados[b].nombre) < 0;
             });
             const auto nr = config->ramas.find(rama);
             t.filas.push_back(QStringList{nr != config->ramas.end() ? nr->second

@@ -1,0 +1,47 @@
+#include "form_menu.h"
+
+#include "comunes.h"
+#include "plataforma.h"
+#include "ui_form_menu.h"
+#include "ventanas.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+TFormmenu::TFormmenu(Entorno& entorno)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_ui(new Ui::TFormmenu), m_entorno(entorno) {
+    m_ui->setupUi(this);
+    setObjectName(QStringLiteral("Formmenu"));
+    setFixedSize(299, 176);
+    const auto& c = entorno.comunes;
+    const auto& t = c.textos;
+    setWindowTitle(QStringLiteral("Talvira"));
+    m_ui->LabelSelec->setText(QString::fromStdString(t.t(40)) + QStringLiteral(" ..."));
+    m_ui->ButPCPI->setText(QString::fromStdString(t.t(172)));
+    m_ui->ButLOMCE->setText(QString::fromStdString(t.t(263) + " " + t.t(438)));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(c.colorFondo.rojo(), c.colorFondo.verde(), c.colorFondo.azul()));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_ui->LabelSelec, m_ui->ButPCPI, m_ui->ButLOMCE})
+        w->setFont(QFont(QStringLiteral("Sans")));
+    connect(m_ui->ButPCPI, &QPushButton::clicked, this, &TFormmenu::ButPCPIClick);
+    connect(m_ui->ButLOMCE, &QPushButton::clicked, this, &TFormmenu::ButLOMCEClick);
+    if (auto* pantalla = QGuiApplication::primaryScreen())
+        move(pantalla->availableGeometry().center() - rect().center());
+}
+
+TFormmenu::~TFormmenu() { delete m_ui; }
+
+void TFormmenu::elegir() { m_entorno.plataforma.mostrarModal(*this); }
+
+void TFormmenu::ButPCPIClick() {
+    m_entorno.comunes.modoBasica = false;
+    accept();
+}
+
+void TFormmenu::ButLOMCEClick() {
+    m_entorno.comunes.modoBasica = true;
+    accept();
+}

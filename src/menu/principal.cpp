@@ -1,0 +1,484 @@
+#include "principal.h"
+
+#include "comunes.h"
+#include "etiqueta.h"
+#include "lienzo.h"
+#include "listaimagenes.h"
+#include "plataforma.h"
+#include "recursos.h"
+#include "ui_principal.h"
+#include "ventanas.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace {
+
+QColor color(talvira::Color c) { return QColor(c.rojo(), c.verde(), c.azul()); }
+
+QString texto(const talvira::Textos& t, std::initializer_list<int> lineas, const char* separador = "\n") {
+    QStringList partes;
+    for (int n : lineas) partes << QString::fromStdString(t.t(n));
+    return partes.join(QString::fromLatin1(separador));
+}
+
+// The time the mouse must rest on a control before its hint shows.
+class EstiloPistas final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* opcion, const QWidget* widget,
+                  QStyleHintReturn* retorno) const override {
+        if (hint == SH_ToolTip_WakeUpDelay) return 30000;
+        return QProxyStyle::styleHint(hint, opcion, widget, retorno);
+    }
+};
+
+constexpr int kFiguraY = 235;
+constexpr int kFiguraX0 = -100;
+constexpr int kPasoFigura = 10;
+
+}  // namespace
+
+Tform0::Tform0(Entorno& entorno) : QWidget(nullptr), m_ui(new Ui::Tform0), m_entorno(entorno) {
+    setObjectName(QStringLiteral("form0"));
+    m_aperturas.resize(12);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    auto* capa = new QVBoxLayout(this);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->addWidget(m_scroll);
+    m_cliente = new QWidget;
+    m_ui->setupUi(m_cliente);
+    m_cliente->setFixedSize(1024, 768);
+    m_scroll->setWidget(m_cliente);
+    FormCreate();
+}
+
+Tform0::~Tform0() { delete m_ui; }
+
+void Tform0::registrarPuerta(int puerta, Apertura apertura) {
+    if (puerta >= 1 && puerta < m_aperturas.size()) m_aperturas[puerta] = std::move(apertura);
+}
+
+void Tform0::registrarDejar(Apertura apertura) { m_dejar = std::move(apertura); }
+
+void Tform0::FormCreate() {
+    auto& c = m_entorno.comunes;
+    auto& r = m_entorno.recursos;
+    setWindowTitle(QStringLiteral("Orientación Escolar"));
+
+    if (c.altoPantalla < c.altoMinimo) {
+        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        resize(1024, std::max(200, c.altoPantalla - 60));
+    } else {
+        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFixedSize(1024, 768);
+    }
+
+    c.errorCarga = false;
+    QPalette negro = palette();
+    negro.setColor(QPalette::Window, Qt::black);
+    setPalette(negro);
+    setAutoFillBackground(true);
+    if (auto* pantalla = QGuiApplication::primaryScreen())
+        move(pantalla->availableGeometry().center() - rect().center());
+
+    QImage rotulo;
+    if (QFileInfo::exists(QString::fromStdString(c.ficheroRotulon)) &&
+        rotulo.load(QString::fromStdString(c.ficheroRotulon)))
+        m_ui->ImageDejar->setPixmap(QPixmap::fromImage(rotulo));
+    else
+        c.errorCarga = true;
+    if (QFileInfo::exists(QString::fromStdString(c.ficheroImagen)) &&
+        r.dibujoImagen.load(QString::fromStdString(c.ficheroImagen)))
+        m_ui->Imagefaraon->setPixmap(QPixmap::fromImage(r.dibujoImagen));
+    else
+        c.errorCarga = true;
+
+    m_figura = cargarLista(listas::figura);
+    m_puertaCuadros = cargarLista(listas::puerta);
+    r.dibujoPuerta = QImage(listas::puerta.ancho, listas::puerta.alto, QImage::Format_RGB32);
+    r.dibujoIcono = QImage(listas::figura.ancho, listas::figura.alto, QImage::Format_RGB32);
+    m_fondoFigura = r.dibujoIcono;
+    m_fondoPuerta = r.dibujoPuerta;
+    m_anchoTesela = r.dibujoParte.width();
+    m_altoTesela = r.dibujoParte.height();
+
+    if (c.errorCarga) {
+        m_terminar = true;
+        return;
+    }
+
+    m_paso = m_cuadro = m_tick = 0;
+    m_sprite = false;
+
+    ponerTextos();
+    ponerLetras();
+
+    m_ui->ImageTodo->hide();
+    m_ui->LabelCarreras->hide();
+    m_ui->LabelCat->hide();
+    m_ui->mosaico->setGeometry(0, 0, 1024, 768);
+    m_ui->mosaico->lower();
+    m_ui->mosaico->canvas() = QImage(1024, 768, QImage::Format_RGB32);
+    m_ui->mosaico->canvas().fill(Qt::black);
+    pintarMosaico(*m_ui->mosaico, r.dibujoParte);
+
+    QImage globo;
+    if (globo.load(QString::fromLatin1(listas::bocadillo.fichero))) {
+        m_ui->Bocadillo1->setPixmap(QPixmap::fromImage(globo));
+        m_ui->Bocadillo1->resize(globo.size());
+    }
+
+    m_ui->BotRetroce->setVisible(true);
+    m_ui->BotRetroce->setText(QString::fromStdString(c.textos.t(222)));
+    m_ui->PanelConfig->setPalette(QPalette(color(c.colorPanel)));
+    m_ui->PanelConfig->setAutoFillBackground(true);
+
+    const auto* pantalla = QGuiApplication::primaryScreen();
+    c.ajusteLetra = pantalla && pantalla->logicalDotsPerInch() > 100 ? -2 : 0;
+    if (!dynamic_cast<EstiloPistas*>(QApplication::style())) QApplication::setStyle(new EstiloPistas);
+    QPalette pistas = QToolTip::palette();
+    pistas.setColor(QPalette::ToolTipBase, QColor(0x00, 0x80, 0x00));
+    pistas.setColor(QPalette::ToolTipText, Qt::white);
+    QToolTip::setPalette(pistas);
+    c.desdeAsistente = false;
+
+    // Wiring
+    piloto.setInterval(200);
+    TimerPuerta.setInterval(200);
+    TimerZoom.setInterval(100);
+    TimerTexto.setInterval(3000);
+    connect(&piloto, &QTimer::timeout, this, &Tform0::pilotoTimer);
+    connect(&TimerPuerta, &QTimer::timeout, this, &Tform0::TimerPuertaTimer);
+    connect(&TimerZoom, &QTimer::timeout, this, &Tform0::TimerZoomTimer);
+    connect(&TimerTexto, &QTimer::timeout, this, &Tform0::TimerTextoTimer);
+    const std::pair<Etiqueta*, int> puertas[] = {
+        {m_ui->LabelCarreras, 1}, {m_ui->LabelCat, 2},   {m_ui->LabelFpS, 3},    {m_ui->LabelIti, 4},
+        {m_ui->LabelFPM, 5},      {m_ui->LabelFPip, 6},  {m_ui->LabelProfe, 7},  {m_ui->LabelCuesB, 8},
+        {m_ui->LabelCuesE, 9},    {m_ui->LabelAsistente, 11},
+    };
+    for (auto [etiqueta, puerta] : puertas) {
+        connect(etiqueta, &Etiqueta::pulsada, this, [this, puerta = puerta] { abrirPuerta(puerta); });
+        connect(etiqueta, &Etiqueta::ratonEncima, this, [this, e = etiqueta] { ratonSobreEtiqueta(e); });
+        etiqueta->setCursor(Qt::PointingHandCursor);
+    }
+    connect(m_ui->LabelConfig, &Etiqueta::pulsada, this, &Tform0::LabelConfigClick);
+    connect(m_ui->LabelConfig, &Etiqueta::ratonEncima, this, [this] { ratonSobreEtiqueta(m_ui->LabelConfig); });
+    connect(m_ui->LabelDejar, &Etiqueta::pulsada, this, &Tform0::LabelDejarClick);
+    connect(m_ui->LabelDejar, &Etiqueta::ratonEncima, this, [this] { ratonSobreEtiqueta(m_ui->LabelDejar); });
+    m_ui->ImageDejar->installEventFilter(this);
+    connect(m_ui->mosaico, &Lienzo::ratonMovido, this, [this] { ratonSobreFondo(); });
+    connect(m_ui->ButtonGrabar, &QPushButton::clicked, this, &Tform0::ButtonGrabarClick);
+    connect(m_ui->ButtonRetroConf, &QPushButton::clicked, this, &Tform0::ButtonRetroConfClick);
+    connect(m_ui->BotRetroce, &QPushButton::clicked, this, &Tform0::BotRetroceClick);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_ui->LabelConfig, m_ui->LabelDejar, m_ui->ImageDejar,
+                                                      m_ui->BotRetroce, m_ui->ButtonGrabar, m_ui->ButtonRetroConf})
+        w->setCursor(Qt::PointingHandCursor);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    piloto.start();
+}
+
+void Tform0::ponerTextos() {
+    const auto& c = m_entorno.comunes;
+    const auto& t = c.textos;
+    struct Puerta {
+        Etiqueta* etiqueta;
+        std::initializer_list<int> rotulo;
+        std::initializer_list<int> pista;
+    };
+    const Puerta puertas[] = {
+        {m_ui->LabelCarreras, {84}, {306, 551}},
+        {m_ui->LabelCat, {103}, {224}},
+        {m_ui->LabelFpS, {513}, {318, 316, 317}},
+        {m_ui->LabelIti, {21}, {179, 180}},
+        {m_ui->LabelFPM, {512}, {113, 154, 155, 156, 157, 158, 159}},
+        {m_ui->LabelFPip, {514, 172, 263}, {172, 263, 584}},
+        {m_ui->LabelProfe, {}, {641}},
+        {m_ui->LabelCuesB, {8, 9, 10, 11}, {305, 301, 302}},
+        {m_ui->LabelCuesE, {8, 9, 10, 12}, {305, 509, 510}},
+        {m_ui->LabelAsistente, {6}, {}},
+    };
+    for (const auto& p : puertas) {
+        if (p.rotulo.size()) p.etiqueta->setText(texto(t, p.rotulo));
+        if (p.pista.size()) p.etiqueta->setToolTip(texto(t, p.pista));
+        p.etiqueta->ponerColores(color(c.colorLetra), Qt::white);
+    }
+    m_ui->LabelProfe->setText(QString::fromStdString(t.t(622) + " " + t.t(623)));
+    m_ui->LabelConfig->setText(texto(t, {121, 396}));
+    m_ui->LabelConfig->ponerColores(color(c.colorLetra), Qt::white);
+    m_ui->LabelDejar->setText(texto(t, {587, 588}));
+    m_ui->LabelDejar->setToolTip(QString::fromStdString(t.t(580)));
+    m_ui->ImageDejar->setToolTip(QString::fromStdString(t.t(580)));
+    m_ui->LabelDejar->ponerColorLetra(QColor(0x00, 0x00, 0xFF));
+    m_ui->LabelCentro->setText(QString::fromStdString(c.nombreCentro));
+    m_ui->LabelAno->setText(QStringLiteral("2014/15"));
+    for (Etiqueta* e : {m_ui->LabelCentro, m_ui->LabelAno}) {
+        e->ponerColores(color(c.colorLetra), color(c.colorResalte));
+        e->ponerSombra(Qt::white);
+    }
+    m_ui->LabelBocadillo1->setText(QString::fromStdString(t.t(264)) + "\nTalvira.\n" +
+                                   QString::fromStdString(t.t(175)) + " 2014/15.");
+    m_ui->labelBocadillo2->setText(texto(t, {16, 265, 266, 267}));
+}
+
+void Tform0::ponerLetras() {
+    QFont sans(QStringLiteral("Sans"), 10);
+    for (auto* etiqueta : m_cliente->findChildren<QLabel*>()) {
+        if (etiqueta->parent() == m_cliente) etiqueta->setFont(sans);
+    }
+    for (auto* boton : m_cliente->findChildren<QPushButton*>()) {
+        if (boton->parent() == m_cliente) boton->setFont(QFont(QStringLiteral("Sans")));
+    }
+    QFont pequena(QStringLiteral("Sans"), 9);
+    for (QLabel* l : {static_cast<QLabel*>(m_ui->LabelProfe), m_ui->LabelBocadillo1, m_ui->labelBocadillo2})
+        l->setFont(pequena);
+    QFont negrita = m_ui->BotRetroce->font();
+    negrita.setBold(true);
+    m_ui->BotRetroce->setFont(negrita);
+    // The centre's name is centred on x = 512 whatever its length.
+    m_ui->LabelCentro->adjustSize();
+    m_ui->LabelCentro->move(512 - m_ui->LabelCentro->width() / 2, 624);
+}
+
+Etiqueta* Tform0::etiquetaDePuerta(int puerta) const {
+    switch (puerta) {
+        case 1: return m_ui->LabelCarreras;
+        case 2: return m_ui->LabelCat;
+        case 3: return m_ui->LabelFpS;
+        case 4: return m_ui->LabelIti;
+        case 5: return m_ui->LabelFPM;
+        case 6: return m_ui->LabelFPip;
+        case 7: return m_ui->LabelProfe;
+        case 8: return m_ui->LabelCuesB;
+        case 9: return m_ui->LabelCuesE;
+        case 11: return m_ui->LabelAsistente;
+        default: return nullptr;
+    }
+}
+
+void Tform0::ratonSobreEtiqueta(Etiqueta* etiqueta) {
+    const auto& c = m_entorno.comunes;
+    etiqueta->ponerColorLetra(etiqueta == m_ui->LabelDejar ? color(c.colorSalida) : color(c.colorResalte));
+}
+
+void Tform0::ratonSobreFondo() {
+    const auto& c = m_entorno.comunes;
+    for (int puerta : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) etiquetaDePuerta(puerta)->ponerColorLetra(color(c.colorLetra));
+    m_ui->LabelConfig->ponerColorLetra(color(c.colorLetra));
+    m_ui->LabelDejar->ponerColorLetra(color(c.colorSalida));
+}
+
+bool Tform0::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == m_ui->ImageDejar && evento->type() == QEvent::MouseButtonRelease) {
+        LabelDejarClick();
+        return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void Tform0::pilotoTimer() {
+    auto& lienzo = *m_ui->mosaico;
+    const int x = kPasoFigura * m_tick + kFiguraX0;
+    const int y = kFiguraY;
+    if (m_sprite) lienzo.restaurarFondo(m_ultimaFigura.x(), m_ultimaFigura.y(), m_fondoFigura);
+    lienzo.guardarFondo(x, y, m_fondoFigura);
+    m_sprite = true;
+    if (m_cuadro < m_figura.size()) {
+        QPainter p(&lienzo.canvas());
+        p.drawImage(x, y, m_figura[m_cuadro]);
+        lienzo.update(QRect(x, y, listas::figura.ancho, listas::figura.alto).united(
+            QRect(m_ultimaFigura, QSize(listas::figura.ancho, listas::figura.alto))));
+    }
+    m_ultimaFigura = {x, y};
+    ++m_tick;
+    ++m_cuadro;
+    if (m_cuadro == 6 && x < 120) m_cuadro = 0;
+    if (m_cuadro == 8) {
+        piloto.stop();
+        TimerTexto.start();
+        m_sprite = false;
+        m_ui->LabelCarreras->show();
+        m_ui->LabelCat->show();
+        m_ui->Bocadillo1->show();
+        m_ui->LabelBocadillo1->show();
+        m_ui->labelBocadillo2->hide();
+    }
+}
+
+void Tform0::TimerTextoTimer() {
+    m_ui->labelBocadillo2->show();
+    m_ui->LabelBocadillo1->hide();
+    TimerTexto.stop();
+}
+
+void Tform0::abrirPuerta(int puerta) {
+    auto* etiqueta = etiquetaDePuerta(puerta);
+    if (!etiqueta) return;
+    if (puerta == 1 || puerta == 2) {
+        m_ui->LabelCarreras->show();
+        m_ui->LabelCat->show();
+    }
+    m_puerta = puerta;
+    piloto.stop();
+    m_sprite = false;
+    etiqueta->ponerColores(etiqueta->palette().color(QPalette::WindowText), color(m_entorno.comunes.colorPanel));
+    TimerTexto.stop();
+    m_ui->Bocadillo1->hide();
+    m_ui->LabelBocadillo1->hide();
+    m_ui->labelBocadillo2->hide();
+    etiqueta->hide();
+    m_puertaX = etiqueta->x() + 10;
+    m_puertaY0 = puerta > 6 ? 510 : 170;
+    m_paso = m_cuadro = 0;
+    TimerPuerta.start();
+}
+
+void Tform0::borrarFigura() {
+    if (m_figuraBorrada) return;
+    m_ui->mosaico->restaurarFondo(m_ultimaFigura.x(), m_ultimaFigura.y(), m_fondoFigura);
+    m_figuraBorrada = true;
+}
+
+void Tform0::TimerPuertaTimer() {
+    auto& lienzo = *m_ui->mosaico;
+    if (!m_sprite) {
+        borrarFigura();
+        m_ui->LabelBocadillo1->hide();
+        m_ui->labelBocadillo2->hide();
+        piloto.stop();
+    }
+    const int y = m_puertaY0 - 10 * m_paso;
+    if (m_sprite) lienzo.restaurarFondo(m_puertaX, m_yAnterior, m_fondoPuerta);
+    lienzo.guardarFondo(m_puertaX, y, m_fondoPuerta);
+    m_sprite = true;
+    if (m_cuadro < m_puertaCuadros.size()) {
+        QPainter p(&lienzo.canvas());
+        p.drawImage(m_puertaX, y, m_puertaCuadros[m_cuadro]);
+    }
+    lienzo.update(QRect(m_puertaX, y, listas::puerta.ancho, listas::puerta.alto + 10));
+    m_yAnterior = y;
+    ++m_paso;
+    ++m_cuadro;
+    if (m_cuadro == 5) {
+        m_sprite = false;
+        TimerPuerta.stop();
+        TimerZoom.start();
+    }
+}
+
+void Tform0::TimerZoomTimer() {
+    if (m_paso < 100) {
+        m_paso += 10;
+        const int z = m_paso;
+        const int col = m_puerta <= 6 ? m_puerta : m_puerta - 5;
+        const int arriba = m_puerta <= 6 ? 0 : 305;
+        const int izquierda = (col - 1) * m_anchoTesela - z / 2;
+        const int derecha = (col - 1) * m_anchoTesela + m_anchoTesela + z / 2;
+        auto& lienzo = *m_ui->mosaico;
+        QPainter p(&lienzo.canvas());
+        const QRect destino(izquierda, arriba, derecha - izquierda, m_altoTesela + z);
+        p.drawImage(destino, m_entorno.recursos.dibujoParte);
+        if (m_puertaCuadros.size() > 4) p.drawImage(m_puertaX, m_yAnterior, m_puertaCuadros[4]);
+        lienzo.update(destino);
+        return;
+    }
+    TimerZoom.stop();
+    if (auto* etiqueta = etiquetaDePuerta(m_puerta)) etiqueta->show();
+    despachar();
+}
+
+void Tform0::despachar() {
+    const auto& apertura = m_aperturas.value(m_puerta);
+    QWidget* destino = apertura ? apertura() : nullptr;
+    if (!destino) {
+        // No window behind this door: the wall comes back as it was.
+        pintarMosaico(*m_ui->mosaico, m_entorno.recursos.dibujoParte);
+        return;
+    }
+    const bool ocultarAntes = m_puerta == 4 || m_puerta == 5 || m_puerta == 6 || m_puerta == 9 || m_puerta == 11;
+    if (ocultarAntes) hide();
+    destino->show();
+    destino->raise();
+    if (!ocultarAntes) hide();
+}
+
+void Tform0::LabelDejarClick() {
+    m_entorno.comunes.pasoAyuda1 = 0;
+    QWidget* destino = m_dejar ? m_dejar() : nullptr;
+    if (!destino) return;
+    hide();
+    destino->show();
+}
+
+void Tform0::LabelConfigClick() { m_ui->PanelConfig->show(); }
+
+void Tform0::ButtonRetroConfClick() { m_ui->PanelConfig->hide(); }
+
+void Tform0::ButtonGrabarClick() {
+    auto& c = m_entorno.comunes;
+    const auto anterior = c.codigoIdioma;
+    if (m_ui->cas->isChecked())
+        c.codigoIdioma = 0;
+    else if (m_ui->cat->isChecked())
+        c.codigoIdioma = 1;
+    else if (m_ui->gal->isChecked())
+        c.codigoIdioma = 2;
+    else if (m_ui->eus->isChecked())
+        c.codigoIdioma = 3;
+    if (talvira::grabarConfiguracion("clave15", c.registroCentro, c.codigoIdioma, m_entorno.plataforma) &&
+        c.codigoIdioma != anterior)
+        m_entorno.plataforma.mostrarMensaje(QStringLiteral("Recuerda que hay que reiniciar el Talvira"));
+    m_ui->PanelConfig->hide();
+}
+
+void Tform0::BotRetroceClick() { close(); }
+
+bool Tform0::FormCloseQuery() {
+    TimerPuerta.stop();
+    piloto.stop();
+    TimerZoom.stop();
+    TimerTexto.stop();
+    auto& c = m_entorno.comunes;
+    if (!m_entorno.plataforma.preguntar(QString(), QString::fromStdString(c.textos.t(49)))) return false;
+    c.errorCarga = true;
+    c.liberarRecursos();
+    m_entorno.recursos.liberar();
+    QCoreApplication::quit();
+    return true;
+}
+
+void Tform0::closeEvent(QCloseEvent* e) {
+    if (m_saliendo || FormCloseQuery()) {
+        m_saliendo = true;
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void Tform0::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!m_mostradoUnaVez) {
+        m_mostradoUnaVez = true;
+        if (m_entorno.comunes.errorCarga) QTimer::singleShot(0, this, &QWidget::close);
+        if (m_entorno.ventanas.bienvenida) m_entorno.ventanas.bienvenida->close();
+        raise();
+        activateWindow();
+    } else {
+        // Back from a module: the wall as it was, without the opened door.
+        pintarMosaico(*m_ui->mosaico, m_entorno.recursos.dibujoParte);
+    }
+}
