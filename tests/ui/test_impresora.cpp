@@ -77,6 +77,7 @@ class PlataformaImpresion final : public Plataforma {
 public:
     void mostrarMensaje(const QString&) override {}
     bool preguntar(const QString&, const QString&) override { return false; }
+    bool mostrarModal(QDialog&) override { return false; }
     QString dialogoGuardar(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     bool abrirEnEscritorio(const QUrl&) override { return false; }
     bool dialogoImprimir(QPrinter& printer, QWidget*) override {
@@ -194,7 +195,7 @@ private slots:
             const char* fichero;
         } casos[] = {
             {"Grado medio: Sanidad / Farmacia", "informe_Grado_medio_Sanidad_Farmacia.pdf"},
-            {"  Ingenier\xC3\xADa   (2014)  ", "informe_Ingenier\xC3\xADa_2014.pdf"},
+            {"  Ingenier\xC3\xAD" "a   (2014)  ", "informe_Ingenier\xC3\xAD" "a_2014.pdf"},
             {"../..", "informe.pdf"},
             {"", "informe.pdf"},
         };
