@@ -28,15 +28,17 @@ constexpr double kIzquierdaMarco = 0.5, kArribaMarco = 0.1, kAbajoMarco = 0.8;
 constexpr DibujoCabecera kCajaDibujo{0.55, 0.15, 0.95, 0.75};
 constexpr Marco kCajaNumero{10.4, 0.1, 11.1, 0.8};
 
-Letra letraCabecera(const std::string& familia, int tamano) { return Letra{familia, tamano, true}; }
+Letra letraCabecera(const std::string& familia, int tamano) {
+    return Letra{familia, tamano, true};
+}
 
 void ponerCabecera(PaginaInforme& pagina, const GeometriaCabecera& g, const Comunes& c,
                    const std::string& titulo, const std::string& familia, const std::string& numero) {
     auto& ops = pagina.operaciones;
     ops.push_back(Marco{kIzquierdaMarco, kArribaMarco, g.derechaMarco, kAbajoMarco});
     ops.push_back(kCajaDibujo);
-    ops.push_back(TextoCabecera{g.derechaTextos, 0.2, Alineacion::derecha,
-                                c.textos.t(kTextoNombrePrograma), letraCabecera(familia, 10)});
+    ops.push_back(TextoCabecera{g.derechaTextos, 0.2, Alineacion::derecha, c.textos.t(kTextoNombrePrograma),
+                                letraCabecera(familia, 10)});
     ops.push_back(
         TextoCabecera{g.derechaTextos, 0.5, Alineacion::derecha, kCurso, letraCabecera(familia, 10)});
     if (g.conNumero) {
@@ -49,7 +51,9 @@ void ponerCabecera(PaginaInforme& pagina, const GeometriaCabecera& g, const Comu
         TextoCabecera{1.0, 0.5, Alineacion::izquierda, centro, letraCabecera(familia, g.tamanoCentro)});
 }
 
-int limitar(int n) { return std::clamp(n, 0, BufferInforme::kLineas); }
+int limitar(int n) {
+    return std::clamp(n, 0, BufferInforme::kLineas);
+}
 
 void blanquearDesde(BufferInforme& buffer, int n) {
     for (int i = n + 1; i <= BufferInforme::kLineas; ++i) buffer.lineas[static_cast<std::size_t>(i)].clear();
@@ -60,16 +64,20 @@ bool enNegrita(const std::vector<int>& negritas, int linea) {
 }
 
 // A line of the buffer at a grid cell; blank lines draw nothing and are left out.
-void ponerLinea(PaginaInforme& pagina, const Comunes& c, int columna, int fila, int linea,
-                std::string texto, const std::string& familia, int tamano) {
+void ponerLinea(PaginaInforme& pagina, const Comunes& c, int columna, int fila, int linea, std::string texto,
+                const std::string& familia, int tamano) {
     if (texto.empty()) return;
-    pagina.operaciones.push_back(
-        TextoRejilla{columna, fila, linea, std::move(texto), Letra{familia, tamano, enNegrita(c.negritas, linea)}});
+    pagina.operaciones.push_back(TextoRejilla{columna, fila, linea, std::move(texto),
+                                              Letra{familia, tamano, enNegrita(c.negritas, linea)}});
 }
 
-int techo(int a, int b) { return (a + b - 1) / b; }
+int techo(int a, int b) {
+    return (a + b - 1) / b;
+}
 
-const char* familiaDe(bool anchoFijo) { return anchoFijo ? "Courier New" : "Arial"; }
+const char* familiaDe(bool anchoFijo) {
+    return anchoFijo ? "Courier New" : "Arial";
+}
 
 }  // namespace
 

@@ -3,11 +3,8 @@
 #include "comunes.h"
 #include "plataforma.h"
 #include "ui_aviso.h"
+#include "ventanamodulo.h"
 #include "ventanas.h"
-
-namespace {
-QColor color(talvira::Color c) { return QColor(c.rojo(), c.verde(), c.azul()); }
-}  // namespace
 
 TForm4::TForm4(Entorno& entorno)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -16,7 +13,7 @@ TForm4::TForm4(Entorno& entorno)
     setObjectName(QStringLiteral("Form4"));
     const auto& c = entorno.comunes;
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, color(c.colorBeige));
+    pal.setColor(QPalette::Window, qcolor(c.colorBeige));
     setPalette(pal);
     setAutoFillBackground(true);
     setFixedSize(size());

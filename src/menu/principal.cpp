@@ -7,6 +7,7 @@
 #include "plataforma.h"
 #include "recursos.h"
 #include "ui_principal.h"
+#include "ventanamodulo.h"
 #include "ventanas.h"
 
 #include <QApplication>
@@ -22,7 +23,6 @@
 
 namespace {
 
-QColor color(talvira::Color c) { return QColor(c.rojo(), c.verde(), c.azul()); }
 
 QString texto(const talvira::Textos& t, std::initializer_list<int> lineas, const char* separador = "\n") {
     QStringList partes;
@@ -141,7 +141,7 @@ void Tform0::FormCreate() {
 
     m_ui->BotRetroce->setVisible(true);
     m_ui->BotRetroce->setText(QString::fromStdString(c.textos.t(222)));
-    m_ui->PanelConfig->setPalette(QPalette(color(c.colorPanel)));
+    m_ui->PanelConfig->setPalette(QPalette(qcolor(c.colorPanel)));
     m_ui->PanelConfig->setAutoFillBackground(true);
 
     const auto* pantalla = QGuiApplication::primaryScreen();
@@ -214,11 +214,11 @@ void Tform0::ponerTextos() {
     for (const auto& p : puertas) {
         if (p.rotulo.size()) p.etiqueta->setText(texto(t, p.rotulo));
         if (p.pista.size()) p.etiqueta->setToolTip(texto(t, p.pista));
-        p.etiqueta->ponerColores(color(c.colorLetra), Qt::white);
+        p.etiqueta->ponerColores(qcolor(c.colorLetra), Qt::white);
     }
     m_ui->LabelProfe->setText(QString::fromStdString(t.t(622) + " " + t.t(623)));
     m_ui->LabelConfig->setText(texto(t, {121, 396}));
-    m_ui->LabelConfig->ponerColores(color(c.colorLetra), Qt::white);
+    m_ui->LabelConfig->ponerColores(qcolor(c.colorLetra), Qt::white);
     m_ui->LabelDejar->setText(texto(t, {587, 588}));
     m_ui->LabelDejar->setToolTip(QString::fromStdString(t.t(580)));
     m_ui->ImageDejar->setToolTip(QString::fromStdString(t.t(580)));
@@ -226,7 +226,7 @@ void Tform0::ponerTextos() {
     m_ui->LabelCentro->setText(QString::fromStdString(c.nombreCentro));
     m_ui->LabelAno->setText(QStringLiteral("2014/15"));
     for (Etiqueta* e : {m_ui->LabelCentro, m_ui->LabelAno}) {
-        e->ponerColores(color(c.colorLetra), color(c.colorResalte));
+        e->ponerColores(qcolor(c.colorLetra), qcolor(c.colorResalte));
         e->ponerSombra(Qt::white);
     }
     m_ui->LabelBocadillo1->setText(QString::fromStdString(t.t(264)) + "\nTalvira.\n" +
@@ -271,14 +271,14 @@ Etiqueta* Tform0::etiquetaDePuerta(int puerta) const {
 
 void Tform0::ratonSobreEtiqueta(Etiqueta* etiqueta) {
     const auto& c = m_entorno.comunes;
-    etiqueta->ponerColorLetra(etiqueta == m_ui->LabelDejar ? color(c.colorSalida) : color(c.colorResalte));
+    etiqueta->ponerColorLetra(etiqueta == m_ui->LabelDejar ? qcolor(c.colorSalida) : qcolor(c.colorResalte));
 }
 
 void Tform0::ratonSobreFondo() {
     const auto& c = m_entorno.comunes;
-    for (int puerta : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) etiquetaDePuerta(puerta)->ponerColorLetra(color(c.colorLetra));
-    m_ui->LabelConfig->ponerColorLetra(color(c.colorLetra));
-    m_ui->LabelDejar->ponerColorLetra(color(c.colorSalida));
+    for (int puerta : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) etiquetaDePuerta(puerta)->ponerColorLetra(qcolor(c.colorLetra));
+    m_ui->LabelConfig->ponerColorLetra(qcolor(c.colorLetra));
+    m_ui->LabelDejar->ponerColorLetra(qcolor(c.colorSalida));
 }
 
 bool Tform0::eventFilter(QObject* objeto, QEvent* evento) {
@@ -334,7 +334,7 @@ void Tform0::abrirPuerta(int puerta) {
     m_puerta = puerta;
     piloto.stop();
     m_sprite = false;
-    etiqueta->ponerColores(etiqueta->palette().color(QPalette::WindowText), color(m_entorno.comunes.colorPanel));
+    etiqueta->ponerColores(etiqueta->palette().color(QPalette::WindowText), qcolor(m_entorno.comunes.colorPanel));
     TimerTexto.stop();
     m_ui->Bocadillo1->hide();
     m_ui->LabelBocadillo1->hide();

@@ -41,6 +41,7 @@ struct Ventanas {
     TFormCon* formCon = nullptr;        // advice questionnaire
     TForm2* form2 = nullptr;            // ESO itineraries and questionnaires
     TForm5* form5 = nullptr;            // guided assistant
+    QWidget* asistente = nullptr;       // the same, as the window that module windows return to
     TForm3* form3 = nullptr;            // grado medio
     TForm4* form4 = nullptr;            // question box
     TFormmenu* formmenu = nullptr;      // programme chooser

@@ -87,6 +87,7 @@ struct CasoDisposicion {
 };
 
 const std::vector<CasoDisposicion>& casosDisposicion() {
+    // clang-format off
     static const std::vector<CasoDisposicion> casos = {
         {"columnas74fijo", true, 74, true, 0, Orientacion::vertical, {"Courier New", 10, false}, 50, 78,
          {"", ""}, {{1, {0, 5, 6}}, {71, {0, 5, 76}}, {72, {1, 5, 6}}, {74, {1, 5, 8}}}},
@@ -118,10 +119,13 @@ const std::vector<CasoDisposicion>& casosDisposicion() {
         {"informeTamano9", false, 72, true, 9, Orientacion::vertical, {"Courier New", 9, false}, 50, 78,
          {"", ""}, {{71, {0, 5, 76}}, {72, {1, 5, 6}}}},
     };
+    // clang-format on
     return casos;
 }
 
-void PrintTo(const CasoDisposicion& caso, std::ostream* os) { *os << caso.nombre; }
+void PrintTo(const CasoDisposicion& caso, std::ostream* os) {
+    *os << caso.nombre;
+}
 
 class Disposicion : public ::testing::TestWithParam<CasoDisposicion> {};
 
@@ -129,8 +133,9 @@ TEST_P(Disposicion, CadaLineaVaASuPaginaYCelda) {
     const auto& caso = GetParam();
     auto c = comunesDePrueba();
     llenar(c->lineasInforme2, caso.n);
-    const auto m = caso.enColumnas ? imprimirColumnas(*c, c->lineasInforme2, caso.n, caso.anchoFijo)
-                                   : imprimirInforme(*c, c->lineasInforme2, caso.n, caso.anchoFijo, caso.tamano);
+    const auto m = caso.enColumnas
+                       ? imprimirColumnas(*c, c->lineasInforme2, caso.n, caso.anchoFijo)
+                       : imprimirInforme(*c, c->lineasInforme2, caso.n, caso.anchoFijo, caso.tamano);
 
     EXPECT_EQ(m.tituloTrabajo, "el Talvira");
     EXPECT_EQ(m.titulo, "Grados de Ciencias");
@@ -217,9 +222,10 @@ TEST(Informe, CabeceraApaisadaConNumeroDePaginaEnSuCaja) {
                       // The landscape header keeps the name as stored.
                       {1.0, 0.5, Alineacion::izquierda, "  IES Las Lagunas   ", negrita11},
                   }));
-        EXPECT_EQ(std::count_if(m.paginas[p].operaciones.begin(), m.paginas[p].operaciones.end(),
-                                [](const Operacion& op) { return std::holds_alternative<DibujoCabecera>(op); }),
-                  1);
+        EXPECT_EQ(
+            std::count_if(m.paginas[p].operaciones.begin(), m.paginas[p].operaciones.end(),
+                          [](const Operacion& op) { return std::holds_alternative<DibujoCabecera>(op); }),
+            1);
     }
 }
 

@@ -31,7 +31,8 @@ std::unique_ptr<talvira::Comunes> comunesDePrueba() {
 // Lines "Línea 001", "Línea 002"... under the report's title.
 void llenar(talvira::BufferInforme& b, int n) {
     b.poner(0, kTitulo.toStdString());
-    for (int i = 1; i <= n; ++i) b.poner(i, QStringLiteral("L\u00EDnea %1").arg(i, 3, 10, QChar('0')).toStdString());
+    for (int i = 1; i <= n; ++i)
+        b.poner(i, QStringLiteral("L\u00EDnea %1").arg(i, 3, 10, QChar('0')).toStdString());
 }
 
 QImage dibujoDePrueba() {
@@ -49,8 +50,9 @@ QString ejecutar(const QString& programa, const QStringList& argumentos) {
 
 // The text of each page, as laid out on it.
 QStringList paginasDelPdf(const QString& pdf) {
-    QStringList paginas = ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-                              .split(QChar('\f'));
+    QStringList paginas =
+        ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+            .split(QChar('\f'));
     if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty()) paginas.removeLast();
     return paginas;
 }
@@ -127,8 +129,8 @@ private slots:
                     if (const int linea = p * 150 + k + j * 50; linea <= 400) esperadas << linea;
             QCOMPARE(lineasLeidas(texto), esperadas);
             // The page number stands alone at the right end of the header's first lines.
-            QVERIFY2(texto.section(QChar('\n'), 0, 3).contains(
-                         QRegularExpression(QStringLiteral("\\s%1\\s").arg(p + 1))),
+            QVERIFY2(texto.section(QChar('\n'), 0, 3)
+                         .contains(QRegularExpression(QStringLiteral("\\s%1\\s").arg(p + 1))),
                      qPrintable(texto.section(QChar('\n'), 0, 3)));
         }
 
@@ -136,8 +138,8 @@ private slots:
         QVERIFY2(letras.contains(QStringLiteral("LiberationMono ")), qPrintable(letras));
         QVERIFY2(letras.contains(QStringLiteral("LiberationMono-Bold")), qPrintable(letras));
         // One header picture per page ("page num type ..." and a rule head the list).
-        const QStringList dibujos =
-            ejecutar(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split('\n', Qt::SkipEmptyParts);
+        const QStringList dibujos = ejecutar(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                        .split('\n', Qt::SkipEmptyParts);
         QCOMPARE(dibujos.size() - 2, 3);
     }
 
@@ -177,8 +179,8 @@ private slots:
         QCOMPARE(cancelada.dialogos, 1);
         QCOMPARE(cancelada.trabajo, QStringLiteral("el Talvira"));
         QCOMPARE(cancelada.orientacion, QPageLayout::Landscape);
-        QCOMPARE(cancelada.sugerido, QDir::home().absoluteFilePath(
-                                         QStringLiteral("informe_Grados_de_Ciencias_de_la_Salud.pdf")));
+        QCOMPARE(cancelada.sugerido,
+                 QDir::home().absoluteFilePath(QStringLiteral("informe_Grados_de_Ciencias_de_la_Salud.pdf")));
         QVERIFY(!QFile::exists(cancelada.sugerido));
 
         PlataformaImpresion confirmada;
@@ -195,14 +197,18 @@ private slots:
             const char* fichero;
         } casos[] = {
             {"Grado medio: Sanidad / Farmacia", "informe_Grado_medio_Sanidad_Farmacia.pdf"},
-            {"  Ingenier\xC3\xAD" "a   (2014)  ", "informe_Ingenier\xC3\xAD" "a_2014.pdf"},
+            {"  Ingenier\xC3\xAD"
+             "a   (2014)  ",
+             "informe_Ingenier\xC3\xAD"
+             "a_2014.pdf"},
             {"../..", "informe.pdf"},
             {"", "informe.pdf"},
         };
         for (const auto& caso : casos) {
             talvira::ModeloInforme modelo;
             modelo.titulo = caso.titulo;
-            QCOMPARE(Impresora::ficheroSugerido(modelo), QDir::home().absoluteFilePath(QString::fromUtf8(caso.fichero)));
+            QCOMPARE(Impresora::ficheroSugerido(modelo),
+                     QDir::home().absoluteFilePath(QString::fromUtf8(caso.fichero)));
         }
     }
 };
