@@ -17,7 +17,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -184,9 +184,8 @@ void Tform0::FormCreate() {
     for (QWidget* w : std::initializer_list<QWidget*>{m_ui->LabelConfig, m_ui->LabelDejar, m_ui->ImageDejar,
                                                       m_ui->BotRetroce, m_ui->ButtonGrabar, m_ui->ButtonRetroConf})
         w->setCursor(Qt::PointingHandCursor);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // The window previews key presses: Escape closes it whichever control has the focus.
+    qApp->installEventFilter(this);
 
     piloto.start();
 }
@@ -282,6 +281,11 @@ void Tform0::ratonSobreFondo() {
 }
 
 bool Tform0::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape &&
+        objeto->isWidgetType() && static_cast<QWidget*>(objeto)->window() == this) {
+        close();
+        return true;
+    }
     if (objeto == m_ui->ImageDejar && evento->type() == QEvent::MouseButtonRelease) {
         LabelDejarClick();
         return true;

@@ -21,10 +21,12 @@ public:
     // one of its buttons, typing a name), and answers with how it closed.
     bool mostrarModal(QDialog& dialogo) override {
         ++modales;
-        if (accionModal) accionModal(dialogo);
-        const bool si = accionModal ? dialogo.result() == QDialog::Accepted : respuestaModal;
-        if (accionModal) accionModal = {};
-        return si;
+        auto accion = std::move(accionModal);  // the action may script the next dialog
+        accionModal = {};
+        if (!accion) return respuestaModal;
+        dialogo.setResult(QDialog::Rejected);
+        accion(dialogo);
+        return dialogo.result() == QDialog::Accepted;
     }
     bool dialogoImprimir(QPrinter&, QWidget*) override {
         ++dialogosImprimir;

@@ -1,0 +1,38 @@
+#pragma once
+// A program folder for window tests: every file of the compiled data set linked
+// into a temporary folder, with its own copy of the configuration so that a test
+// may rewrite it. The shared start-up runs on it.
+
+#include "comunes.h"
+#include "plataformafalsa.h"
+#include "recursos.h"
+#include "ventanas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+struct InstalacionPrueba {
+    QTemporaryDir carpeta;
+    std::unique_ptr<talvira::Comunes> comunes = std::make_unique<talvira::Comunes>();
+    Recursos recursos;
+    PlataformaFalsa plataforma;
+    Ventanas ventanas;
+    Entorno entorno{*comunes, recursos, plataforma, ventanas};
+    bool arrancado = false;
+
+    InstalacionPrueba() {
+        const QDir app(QStringLiteral(TALVIRA_APP_DIR));
+        for (const auto& nombre : app.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (nombre == QLatin1String("clave15"))
+                QFile::copy(app.filePath(nombre), carpeta.filePath(nombre));
+            else
+                QFile::link(app.filePath(nombre), carpeta.filePath(nombre));
+        }
+        arrancado = talvira::arrancar(*comunes, plataforma, carpeta.path().toStdString() + "/", {}, 900,
+                                      [this](talvira::Comunes& c) { recursos.cargar(c, plataforma); });
+    }
+    QString ruta(const QString& nombre) const { return carpeta.filePath(nombre); }
+};

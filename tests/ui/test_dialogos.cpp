@@ -1,0 +1,87 @@
+// The question box and the programme chooser, answered as a student would.
+
+#include "aviso.h"
+#include "form_menu.h"
+#include "instalacion_prueba.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+class TestDialogos : public QObject {
+    Q_OBJECT
+
+private slots:
+    void laCajaDePreguntas() {
+        InstalacionPrueba inst;
+        QVERIFY(inst.arrancado);
+        TForm4 caja(inst.entorno);
+        QCOMPARE(caja.windowTitle(), QStringLiteral("IES Ejemplo"));
+        QCOMPARE(caja.findChild<QPushButton*>("ShadowSi")->text(), QString::fromStdString(inst.comunes->textos.t(141)));
+
+        struct Caso {
+            const char* accion;
+            std::function<void(QDialog&)> hacer;
+            bool si;
+        } casos[] = {
+            {"Enter", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }, true},
+            {"Escape", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, false},
+            {"close box", [](QDialog& d) { d.close(); }, false},
+            {"No", [](QDialog& d) { d.findChild<QPushButton*>("ShadowNo")->click(); }, false},
+            {"Yes", [](QDialog& d) { d.findChild<QPushButton*>("ShadowSi")->click(); }, true},
+        };
+        for (const auto& c : casos) {
+            inst.plataforma.accionModal = [&](QDialog& d) {
+                d.show();
+                c.hacer(d);
+            };
+            QCOMPARE(caja.preguntar(QStringLiteral("¿Seguro?")), c.si);
+        }
+    }
+
+    void elNombreSePideHastaQueSeEscribe() {
+        InstalacionPrueba inst;
+        TForm4 caja(inst.entorno);
+        int veces = 0;
+        QStringList nombres = {"", "   ", "Lucía Fernández"};
+        // The fake clears its action after each dialog: script the three tries one by one.
+        std::function<void(QDialog&)> intento;
+        intento = [&](QDialog& d) {
+            auto* edit = d.findChild<QLineEdit*>("EditNombre");
+            QVERIFY(edit->isVisibleTo(&d));
+            QVERIFY(edit->text().isEmpty());  // emptied on every try
+            edit->setText(nombres.value(veces++));
+            d.accept();
+            if (veces < 3) inst.plataforma.accionModal = intento;
+        };
+        inst.plataforma.accionModal = intento;
+        QCOMPARE(caja.pedirNombre(QStringLiteral("Escribe tu nombre")), std::optional<QString>("Lucía Fernández"));
+        QCOMPARE(veces, 3);
+        // Closing resets the box: no name field for the next question.
+        QVERIFY(!caja.findChild<QLineEdit*>("EditNombre")->isVisibleTo(&caja));
+
+        inst.plataforma.accionModal = [](QDialog& d) { d.reject(); };
+        QCOMPARE(caja.pedirNombre(QStringLiteral("Escribe tu nombre")), std::nullopt);
+    }
+
+    void elElectorDeProgramas() {
+        InstalacionPrueba inst;
+        TFormmenu elector(inst.entorno);
+        inst.comunes->modoBasica = true;
+        inst.plataforma.accionModal = [](QDialog& d) { d.findChild<QPushButton*>("ButPCPI")->click(); };
+        elector.elegir();
+        QVERIFY(!inst.comunes->modoBasica);
+        inst.plataforma.accionModal = [](QDialog& d) { d.close(); };  // closed without choosing
+        elector.elegir();
+        QVERIFY(!inst.comunes->modoBasica);
+        inst.plataforma.accionModal = [](QDialog& d) { d.findChild<QPushButton*>("ButLOMCE")->click(); };
+        elector.elegir();
+        QVERIFY(inst.comunes->modoBasica);
+        QCOMPARE(elector.findChild<QLabel*>("LabelSelec")->text(),
+                 QString::fromStdString(inst.comunes->textos.t(40)) + " ...");
+    }
+};
+
+QTEST_MAIN(TestDialogos)
+#include "test_dialogos.moc"
