@@ -133,10 +133,10 @@ void Tform0::FormCreate() {
     m_ui->mosaico->canvas().fill(Qt::black);
     pintarMosaico(*m_ui->mosaico, r.dibujoParte);
 
-    QImage globo;
-    if (globo.load(QString::fromLatin1(listas::bocadillo.fichero))) {
-        m_ui->Bocadillo1->setPixmap(QPixmap::fromImage(globo));
-        m_ui->Bocadillo1->resize(globo.size());
+    const auto globo = cargarLista(listas::bocadillo);
+    if (!globo.isEmpty()) {
+        m_ui->Bocadillo1->setPixmap(QPixmap::fromImage(globo.first()));
+        m_ui->Bocadillo1->resize(globo.first().size());
     }
 
     m_ui->BotRetroce->setVisible(true);
