@@ -9,7 +9,7 @@ namespace talvira {
 namespace {
 
 constexpr const char* kCurso = "2014/15";
-constexpr int kTextoNombrePrograma = 175;
+constexpr int kTextoCurso = 175;  // the word printed above the school year
 
 // Where the pieces of the header go on each kind of page (inches).
 struct GeometriaCabecera {
@@ -37,7 +37,7 @@ void ponerCabecera(PaginaInforme& pagina, const GeometriaCabecera& g, const Comu
     auto& ops = pagina.operaciones;
     ops.push_back(Marco{kIzquierdaMarco, kArribaMarco, g.derechaMarco, kAbajoMarco});
     ops.push_back(kCajaDibujo);
-    ops.push_back(TextoCabecera{g.derechaTextos, 0.2, Alineacion::derecha, c.textos.t(kTextoNombrePrograma),
+    ops.push_back(TextoCabecera{g.derechaTextos, 0.2, Alineacion::derecha, c.textos.t(kTextoCurso),
                                 letraCabecera(familia, 10)});
     ops.push_back(
         TextoCabecera{g.derechaTextos, 0.5, Alineacion::derecha, kCurso, letraCabecera(familia, 10)});
