@@ -6,6 +6,7 @@
 #include "listaimagenes.h"
 #include "plataforma.h"
 #include "recursos.h"
+#include "salida.h"
 #include "ui_principal.h"
 #include "ventanamodulo.h"
 #include "ventanas.h"
@@ -458,19 +459,12 @@ bool Tform0::FormCloseQuery() {
     auto& c = m_entorno.comunes;
     if (!m_entorno.plataforma.preguntar(QString(), QString::fromStdString(c.textos.t(49)))) return false;
     c.errorCarga = true;
-    c.liberarRecursos();
-    m_entorno.recursos.liberar();
-    QCoreApplication::quit();
+    terminarPrograma(m_entorno);
     return true;
 }
 
 void Tform0::closeEvent(QCloseEvent* e) {
-    if (m_saliendo || FormCloseQuery()) {
-        m_saliendo = true;
-        e->accept();
-    } else {
-        e->ignore();
-    }
+    cerrarSiSeConfirma(e, m_saliendo, [this] { return FormCloseQuery(); });
 }
 
 void Tform0::showEvent(QShowEvent* e) {

@@ -4,6 +4,7 @@
 #include "comunes.h"
 #include "principal.h"
 #include "recursos.h"
+#include "salida.h"
 #include "ventanas.h"
 
 #include <QAbstractButton>
@@ -82,17 +83,10 @@ bool VentanaModulo::preguntarSalida() {
     if (!v.form4) return false;
     if (!v.form4->preguntar(qtexto(m_entorno.comunes.textos.t(49)))) return false;
     if (v.form0) v.form0->show();
-    m_entorno.comunes.liberarRecursos();
-    m_entorno.recursos.liberar();
-    QCoreApplication::quit();
+    terminarPrograma(m_entorno);
     return true;
 }
 
 void VentanaModulo::closeEvent(QCloseEvent* e) {
-    if (m_saliendo || preguntarSalida()) {
-        m_saliendo = true;
-        e->accept();
-    } else {
-        e->ignore();
-    }
+    cerrarSiSeConfirma(e, m_saliendo, [this] { return preguntarSalida(); });
 }

@@ -1,6 +1,6 @@
 #include "avisos.h"
 #include "bloques.h"
-#include "carpeta_temporal.h"
+#include "prueba_carga.h"
 #include "formatos.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +9,7 @@ using namespace talvira;
 
 namespace {
 
-struct Bloques : ::testing::Test {
-    CarpetaTemporal dir;
-    AvisosGuardados avisos;
-    bool errorCarga = false;
-    ContextoCarga ctx{avisos, errorCarga};
-
+struct Bloques : PruebaDeCarga {
     std::string escribir(const std::string& nombre, const std::vector<std::uint8_t>& b) {
         return dir.escribir(nombre, std::string(b.begin(), b.end()));
     }

@@ -1,6 +1,6 @@
 #include "avisos.h"
 #include "cargadores.h"
-#include "carpeta_temporal.h"
+#include "prueba_carga.h"
 #include "texto.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +9,7 @@ using namespace talvira;
 
 namespace {
 
-struct Carga : ::testing::Test {
-    CarpetaTemporal dir;
-    AvisosGuardados avisos;
-    bool errorCarga = false;
-    ContextoCarga ctx{avisos, errorCarga};
-};
+using Carga = PruebaDeCarga;
 
 std::string lineas(int n, const std::string& prefijo) {
     std::string s;

@@ -103,7 +103,7 @@ TEST_F(Compilacion, FuentesBinariasMalas) {
         {"datcarn.tsv", "1\t2\tocho\n", "bad mark"},
         {"datgrub.tsv", "4\t1\t1\n", "outside 1..3"},
         {"datluggs.tsv", "1\t1\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16\t17\t18\t19\t20\t21\t22\t23\t24\t25\t26\n",
-         "more than 25 titles"},
+         "more than 25 items"},
     };
     for (const auto& c : casos) {
         CarpetaTemporal otra;

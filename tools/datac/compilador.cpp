@@ -158,37 +158,36 @@ std::string compilarOfertas(const fs::path& origen) {
     return std::string(b.begin(), b.end());
 }
 
-std::string compilarGrupos(const fs::path& origen) {
-    const auto fmt = formato::datgrub;
+// Rows "block, list, items...": each list given once, with at most the format's
+// capacity of items; `escribir` stores a list (count and items) at its offset.
+template <class Formato, class Escribir>
+std::string compilarListas(const fs::path& origen, const Formato& fmt, int maximo, Escribir escribir) {
     std::vector<std::uint8_t> b(fmt.bytes(), 0);
     std::set<std::pair<int, int>> vistos;
     for (const auto& f : leerTsv(origen)) {
         int bloque = entero(origen, f, 0, 1, fmt.bloques);
-        int grupo = entero(origen, f, 1, 1, fmt.registros);
-        if (!vistos.insert({bloque, grupo}).second) fallo(origen, f.linea, "group given twice");
-        auto items = resto(origen, f, 2, 1, 255);
-        if (items.size() > std::size_t(fmt.capacidad)) fallo(origen, f.linea, "more than 50 items");
-        auto o = fmt.offset(bloque, grupo);
-        b[o] = static_cast<std::uint8_t>(items.size());
-        for (std::size_t k = 0; k < items.size(); ++k) b[o + 1 + k] = static_cast<std::uint8_t>(items[k]);
+        int registro = entero(origen, f, 1, 1, fmt.registros);
+        if (!vistos.insert({bloque, registro}).second) fallo(origen, f.linea, "list given twice");
+        auto items = resto(origen, f, 2, 1, maximo);
+        if (items.size() > std::size_t(fmt.capacidad))
+            fallo(origen, f.linea, "more than " + std::to_string(fmt.capacidad) + " items");
+        escribir(b, fmt.offset(bloque, registro), items);
     }
     return std::string(b.begin(), b.end());
 }
 
+std::string compilarGrupos(const fs::path& origen) {
+    return compilarListas(origen, formato::datgrub, 255, [](auto& b, std::size_t o, const std::vector<int>& items) {
+        b[o] = static_cast<std::uint8_t>(items.size());
+        for (std::size_t k = 0; k < items.size(); ++k) b[o + 1 + k] = static_cast<std::uint8_t>(items[k]);
+    });
+}
+
 std::string compilarLugares(const fs::path& origen, const formato::ListasEnteros& fmt) {
-    std::vector<std::uint8_t> b(fmt.bytes(), 0);
-    std::set<std::pair<int, int>> vistos;
-    for (const auto& f : leerTsv(origen)) {
-        int lista = entero(origen, f, 0, 1, fmt.bloques);
-        int lugar = entero(origen, f, 1, 1, fmt.registros);
-        if (!vistos.insert({lista, lugar}).second) fallo(origen, f.linea, "place given twice");
-        auto titulos = resto(origen, f, 2, 1, 1100);
-        if (titulos.size() > std::size_t(fmt.capacidad)) fallo(origen, f.linea, "more than 25 titles");
-        auto o = fmt.offset(lista, lugar);
+    return compilarListas(origen, fmt, 1100, [](auto& b, std::size_t o, const std::vector<int>& titulos) {
         formato::escribirInt32(b, o, static_cast<int>(titulos.size()));
         for (std::size_t k = 0; k < titulos.size(); ++k) formato::escribirInt32(b, o + 4 * (k + 1), titulos[k]);
-    }
-    return std::string(b.begin(), b.end());
+    });
 }
 
 // The binary file a TSV source compiles into; nothing for a TSV that is only a

@@ -1,0 +1,15 @@
+#pragma once
+// A test that loads its own small files: a throw-away folder, a message recorder
+// and the shared failure flag.
+
+#include "avisos.h"
+#include "carpeta_temporal.h"
+
+#include <gtest/gtest.h>
+
+struct PruebaDeCarga : ::testing::Test {
+    CarpetaTemporal dir;
+    talvira::AvisosGuardados avisos;
+    bool errorCarga = false;
+    talvira::ContextoCarga ctx{avisos, errorCarga};
+};
