@@ -2,9 +2,13 @@
 
 #include "aviso.h"
 #include "bienvenidaU.h"
+#include "MapaEstrellas.h"
 #include "form_menu.h"
+#include "grados.h"
+#include "pasarelaFP.h"
 #include "principal.h"
 #include "comunes.h"
+#include "est_grados.h"
 #include "plataforma.h"
 #include "recursos.h"
 #include "ventanas.h"
@@ -17,8 +21,17 @@
 
 std::vector<PasoCreacion> pasosCreacion() {
     return {
-        {"Tform0", [](Entorno& e) { e.ventanas.form0 = new Tform0(e); }, 10},      {"TForm6", {}, 0},    {"TEstadisticas", {}, 0},
-        {"TFormEstGra", {}, 0},  {"TForm7", {}, 20},   {"TForm1", {}, 0},
+        {"Tform0", [](Entorno& e) { e.ventanas.form0 = new Tform0(e); }, 10},      {"TForm6", [](Entorno& e) { e.ventanas.form6 = new TForm6(e); }, 0},    {"TEstadisticas", {}, 0},
+        {"TFormEstGra", [](Entorno& e) { e.ventanas.formEstGra = new TFormEstGra(e); }, 0},  {"TForm7", [](Entorno& e) { e.ventanas.form7 = new TForm7(e); }, 20},   {"TForm1",
+         [](Entorno& e) {
+             auto* w = new TForm1(e);
+             e.ventanas.form1 = w;
+             e.ventanas.form0->registrarPuerta(1, [w] {
+                 w->botinformacionClick();
+                 return w;
+             });
+         },
+         0},
         {"TForm8", {}, 30},      {"TFormCon", {}, 0},  {"TForm2", {}, 40},
         {"TForm5", {}, 50},      {"TForm3", {}, 60},   {"TForm4", [](Entorno& e) { e.ventanas.form4 = new TForm4(e); }, 70},
         {"TFormmenu", [](Entorno& e) { e.ventanas.formmenu = new TFormmenu(e); }, 0},    {"TFIniPro", {}, 80}, {"TCertifica", {}, 90},

@@ -91,20 +91,27 @@ inline constexpr int gradoSeleccionado = 2;   // mortarboard with a star: the se
 inline constexpr int punto = 3;               // arrow bullet: list rows, titles, subjects
 }  // namespace imagenGrado
 
-// Branches of knowledge (ImageListRamas, 40 x 40). Branches are numbered
-// 1 Artes y Humanidades, 2 Ciencias, 3 Ciencias de la Salud,
-// 4 Ciencias Sociales y Jurídicas, 5 Ingeniería y Arquitectura.
+// Branches of knowledge (ImageListRamas, 40 x 40). Branches are numbered as
+// in the degree records and interface texts 515-519: 1 Artes y Humanidades,
+// 2 Ciencias, 3 Ciencias Sociales y Jurídicas, 4 Ingeniería y Arquitectura,
+// 5 Ciencias de la Salud. The frames are not in branch order: the branch list
+// and the degree statistics both choose them through imagenDeRama.
 inline constexpr Lista ramas{"lista_ramas.bmp", 40, 40, 6};
 namespace imagenRama {
-inline constexpr int artesHumanidades = 0;
-inline constexpr int salud = 1;
-inline constexpr int ingenieria = 2;
-inline constexpr int todas = 3;   // every branch
-inline constexpr int sociales = 4;
-inline constexpr int ciencias = 5;
+inline constexpr int artesHumanidades = 0;  // theatre masks (branch 1)
+inline constexpr int sociales = 1;          // scales (branch 3)
+inline constexpr int salud = 2;             // stethoscope (branch 5)
+inline constexpr int todas = 3;             // mortarboard: every branch
+inline constexpr int ingenieria = 4;        // crane (branch 4)
+inline constexpr int ciencias = 5;          // microscope (branch 2)
 }  // namespace imagenRama
-// Image of branch b (index b - 1; index 5 is the sixth row, "all branches").
-inline constexpr std::array<int, 6> imagenDeRama{0, 5, 1, 4, 2, 3};
+// Image of branch b at index b - 1 (index 5 is the sixth row of the branch
+// list, "all degrees").
+inline constexpr std::array<int, 6> imagenDeRama{imagenRama::artesHumanidades, imagenRama::ciencias,
+                                                 imagenRama::sociales,         imagenRama::ingenieria,
+                                                 imagenRama::salud,            imagenRama::todas};
+static_assert(imagenDeRama[0] == 0 && imagenDeRama[1] == 5 && imagenDeRama[2] == 1 && imagenDeRama[3] == 4 &&
+              imagenDeRama[4] == 2 && imagenDeRama[5] == 3);
 
 // Pictures of the itineraries chart's node buttons (28 x 28), chosen by the
 // first hint line of the node.

@@ -1,0 +1,44 @@
+#pragma once
+// The degree explorer's program-wide state: its modes, the current selections
+// and the maps from the lines on screen to what they stand for. Other windows
+// read it (the star map, the catalogue of titles, the printouts).
+
+#include "universidad.h"
+
+#include <array>
+#include <vector>
+
+namespace talvira {
+
+enum class ModoArtes { ninguno, plasticas, musica, danza, dramatico };
+
+struct EstadoGrados {
+    bool modoGrados = false;       // in the degree lists (either road)
+    bool caminoTodos = false;      // all-degrees road (else by place)
+    bool modoDobles = false;       // lists and star map on double degrees
+    bool modoOtros = false;        // other-studies list
+    ModoArtes modoArtes = ModoArtes::ninguno;
+    bool masterVisible = false;    // the masters text is showing
+    bool imprimiendo = false;      // views append to the print buffer
+
+    int comunidadActual = 0;       // 1..19, set by a map click
+    int universidadActual = 0;
+    int carreraActual = 0;         // 0 = none
+    bool gradoDesdeRejilla = false;
+
+    std::vector<int> lineaAGrado;        // branch list, degree list, tree
+    std::vector<bool> encabezados;       // per line of the degree list
+    std::vector<int> lineaAUniversidad;  // university list of a community
+    std::vector<int> filaAGrado;         // rows of the by-university grid
+
+    // The last universities-of-a-degree grid: heading row per community (0 =
+    // absent) and the communities present (the star map's stars).
+    std::array<int, DatosUniversidad::kComunidades + 1> filaComunidad{};
+    std::array<bool, DatosUniversidad::kComunidades + 1> presente{};
+
+    // The catalogue of titles asks for the requirements text of carreraActual.
+    bool peticionRequisitos = false;
+    int numLineasRequisitos = 0;
+};
+
+}  // namespace talvira

@@ -1,0 +1,70 @@
+#pragma once
+// The degree explorer's printouts: for each, the report title, the buffer lines,
+// the bold rows and the printing routine with its options. `maquetar` puts a
+// printout into the shared report buffer and bold list and lays out its pages;
+// the window shows the print dialog and draws the pages when it is confirmed.
+
+#include "artes.h"
+#include "comunes.h"
+#include "dobles.h"
+#include "informe.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace talvira {
+
+struct Impreso {
+    enum class Rutina { informe, columnas };
+    std::string titulo;               // element 0 of the buffer
+    std::vector<std::string> lineas;  // elements 1..n
+    std::vector<int> negritas;        // buffer line numbers printed in bold
+    Rutina rutina = Rutina::informe;
+    bool anchoFijo = true;
+    int tamano = 10;                  // imprimirInforme only
+};
+
+// Copies the printout into c.lineasInforme and c.negritas (at most 1,500 lines of
+// at most 65 characters) and runs its routine, which empties c.negritas again.
+ModeloInforme maquetar(Comunes& c, const Impreso& impreso);
+
+// The degree report's title: a trimmed name longer than 49 characters is the
+// title by itself; a shorter one follows T522 + ": ".
+std::string tituloInformeGrado(const std::string& nombre, const Textos& t);
+
+// The degree report of degree d: the universities part, then the requirements
+// part, then the heading "             " + T278 and the profile text.
+// Bold rows, in the order of the report's four bold entries:
+//   1. the first line of the universities part;
+//   2. the profile heading (this printout's own choice, so that the heading of
+//      the profile stands out like the other two parts);
+//   3. the first line of the requirements part;
+//   4. left empty: nothing else in the report is a heading.
+// A part without lines contributes no bold row. Nothing for d < 1.
+std::optional<Impreso> informeGrado(const Comunes& c, int d, const std::vector<std::string>& universidades,
+                                    const std::vector<std::string>& requisitos,
+                                    const std::vector<std::string>& perfil);
+
+// The degrees of university u from the rows of the by-university grid (every row
+// from the first, as gradosDeUniversidad gives them): column 0 padded and cut to 50 characters, then column 1; a row
+// beginning "-" or with three leading blanks is bold. Nothing when u < 1 (no
+// university selected).
+std::optional<Impreso> informeGradosUniversidad(const Comunes& c, int u, const std::vector<FilaRejilla>& filas);
+
+// The double degrees of degree d, centre headings bold. Nothing for d < 1.
+std::optional<Impreso> informeDobles(const Comunes& c, int d);
+
+// The masters text, lines beginning "-" bold.
+Impreso informeMaster(const std::vector<std::string>& texto, const Textos& t);
+
+// An other-study description under T290 + ": " + the item's name, lines
+// beginning "-" bold.
+Impreso informeOtros(const std::string& nombreItem, const std::vector<std::string>& descripcion, const Textos& t);
+
+// An arts file: the discipline's title, an empty line, then the discipline's
+// lines; lines beginning "-" bold; three columns when long. The lines (from the
+// empty one on) are also what the selection list shows.
+Impreso informeArtes(const FicheroArtes& f, const TablaTexto& comunida, const Textos& t);
+
+}  // namespace talvira

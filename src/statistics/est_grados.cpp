@@ -1,0 +1,195 @@
+#include "est_grados.h"
+
+#include "direcciones.h"
+#include "graficogrados.h"
+#include "lienzo.h"
+#include "listaimagenes.h"
+#include "plataforma.h"
+#include "recursos.h"
+#include "ui_est_grados.h"
+#include "ventanas.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QUrl>
+
+TFormEstGra::TFormEstGra(Entorno& entorno)
+    : VentanaModulo(entorno, QStringLiteral("FormEstGra")), m_ui(new Ui::TFormEstGra) {
+    m_ui->setupUi(cliente());
+    FormCreate();
+}
+
+TFormEstGra::~TFormEstGra() { delete m_ui; }
+
+void TFormEstGra::FormCreate() {
+    auto& u = *m_ui;
+    const auto& c = m_entorno.comunes;
+    estilizar();
+    pintarMarco();
+    ponerTextos();
+
+    for (auto* b : {u.ButtonMatricula, u.ButtonDific, u.ButtonTrabajo, u.ButtonRetroEsta, u.ButtonMasDet})
+        b->setFont(QFont(QStringLiteral("Sans"), 10));
+    QFont negrita(QStringLiteral("Sans"), 10);
+    negrita.setBold(true);
+    u.LabelEst1->setFont(negrita);
+    u.LabelEst2->setFont(QFont(QStringLiteral("Sans"), 10));
+    for (auto* web : {u.LabelWeb, u.LabelWeb2}) {
+        web->ponerColorLetra(qcolor(c.colorSalida));
+        web->setCursor(Qt::PointingHandCursor);
+    }
+
+    const QList<QImage> punto = cargarLista(listas::grados);
+    u.chart1->ponerDibujos(cargarLista(listas::ramas),
+                           punto.size() > listas::imagenGrado::punto ? punto[listas::imagenGrado::punto] : QImage(),
+                           qcolor(c.colorPanel));
+
+    // The performance-rate grid: two columns of 400 and 80 pixels, 30 rows.
+    u.reja->setColumnCount(2);
+    u.reja->setRowCount(0);
+    u.reja->setColumnWidth(0, 400);
+    u.reja->setColumnWidth(1, 80);
+    u.reja->horizontalHeader()->hide();
+    u.reja->verticalHeader()->hide();
+    QPalette p = u.reja->palette();
+    p.setColor(QPalette::Base, qcolor(c.colorPanel));
+    u.reja->setPalette(p);
+
+    connect(u.ButtonMatricula, &QPushButton::clicked, this, &TFormEstGra::ButtonMatriculaClick);
+    connect(u.ButtonDific, &QPushButton::clicked, this, &TFormEstGra::ButtonDificClick);
+    connect(u.ButtonTrabajo, &QPushButton::clicked, this, &TFormEstGra::ButtonTrabajoClick);
+    connect(u.ButtonMasDet, &QPushButton::clicked, this, &TFormEstGra::ButtonMasDetClick);
+    connect(u.ButtonRetroEsta, &QPushButton::clicked, this, &TFormEstGra::ButtonRetroEstaClick);
+    connect(u.LabelWeb, &Etiqueta::pulsada, this, &TFormEstGra::LabelWebClick);
+    connect(u.LabelWeb2, &Etiqueta::pulsada, this, &TFormEstGra::LabelWeb2Click);
+    connect(u.LabelWeb, &Etiqueta::ratonEncima, this, [this] { subrayarWeb(true); });
+    connect(u.LabelWeb2, &Etiqueta::ratonEncima, this, [this] { subrayarWeb(true); });
+    for (QWidget* w : {cliente(), static_cast<QWidget*>(u.PanelEst1)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+}
+
+void TFormEstGra::pintarMarco() {
+    const auto& c = m_entorno.comunes;
+    const auto& r = m_entorno.recursos;
+    auto& u = *m_ui;
+    u.TilArr->canvas() = QImage(1024, 24, QImage::Format_RGB32);
+    u.TilArr->canvas().fill(qcolor(c.colorFondo));
+    if (!r.dibujoMarcoAr.isNull()) pintarMosaico(*u.TilArr, r.dibujoMarcoAr);
+    for (Lienzo* lado : {u.TilIzq, u.TilDer}) {
+        lado->canvas() = QImage(24, 768, QImage::Format_RGB32);
+        lado->canvas().fill(qcolor(c.colorFondo));
+        if (!r.dibujoMarco.isNull()) pintarMosaico(*lado, r.dibujoMarco);
+    }
+}
+
+void TFormEstGra::ponerTextos() {
+    const auto& t = m_entorno.comunes.textos;
+    auto& u = *m_ui;
+    u.ButtonRetroEsta->setText(qtexto(t.t(82)));
+    u.ButtonMatricula->setText(qtexto(t.t(406)));
+    u.ButtonDific->setText(qtexto(t.t(651)));
+    u.ButtonTrabajo->setText(qtexto(t.t(404)));
+    u.ButtonMasDet->setText(qtexto(t.t(407)));
+    u.LabelWeb->setText(qtexto(t.t(173)));
+    u.LabelWeb2->setText(qtexto(t.t(173)));
+    u.LabelWeb->setToolTip(qtexto(t.t(174)));
+    u.LabelWeb2->setToolTip(qtexto(t.t(174)));
+}
+
+void TFormEstGra::mostrarDesde(QWidget* origen) {
+    m_origen = origen;
+    auto& u = *m_ui;
+    const auto r = talvira::rotulosGrafico(talvira::GraficoGrados::ninguno, m_entorno.comunes.textos);
+    u.LabelEst1->move(u.LabelEst1->x(), 10);
+    u.LabelEst2->move(u.LabelEst2->x(), 35);
+    u.LabelEst1->setText(qtexto(r.est1));
+    u.LabelEst2->setText(qtexto(r.est2));
+    u.chart1->mostrar(talvira::GraficoGrados::ninguno, {});
+    u.ButtonMasDet->hide();
+    u.reja->hide();
+    u.chart1->show();
+    subrayarWeb(false);
+    show();
+    raise();
+    if (origen && origen != this) origen->hide();
+}
+
+void TFormEstGra::elegir(talvira::GraficoGrados g) {
+    const auto& t = m_entorno.comunes.textos;
+    auto& u = *m_ui;
+    u.chart1->mostrar(g, talvira::filasGrafico(g, t));
+    const auto r = talvira::rotulosGrafico(g, t);
+    u.LabelEst1->setText(qtexto(r.est1));
+    u.LabelEst2->setText(qtexto(r.est2));
+    u.ButtonMasDet->setVisible(g == talvira::GraficoGrados::rendimiento);
+    u.reja->hide();
+    u.chart1->show();
+}
+
+void TFormEstGra::ButtonMatriculaClick() { elegir(talvira::GraficoGrados::matricula); }
+void TFormEstGra::ButtonDificClick() { elegir(talvira::GraficoGrados::rendimiento); }
+void TFormEstGra::ButtonTrabajoClick() { elegir(talvira::GraficoGrados::empleo); }
+
+void TFormEstGra::ButtonMasDetClick() {
+    auto& reja = *m_ui->reja;
+    const auto& tabla = talvira::tablaRendimiento();
+    reja.setRowCount(static_cast<int>(tabla.size()));
+    for (int i = 0; i < reja.rowCount(); ++i) {
+        const auto& fila = tabla[static_cast<std::size_t>(i)];
+        auto* campo = new QTableWidgetItem(qtexto(fila.campo));
+        auto* tasa = new QTableWidgetItem(qtexto(fila.tasa));
+        tasa->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (i == 0) {
+            QFont f = campo->font();
+            f.setBold(true);
+            campo->setFont(f);
+            campo->setForeground(qcolor(m_entorno.comunes.colorGranate));
+        }
+        reja.setItem(i, 0, campo);
+        reja.setItem(i, 1, tasa);
+    }
+    reja.setSpan(0, 0, 1, 2);  // the table's title row
+    reja.verticalHeader()->setDefaultSectionSize(22);
+    // The table takes the chart's place until another chart is chosen.
+    m_ui->chart1->hide();
+    reja.show();
+    reja.raise();
+}
+
+void TFormEstGra::ButtonRetroEstaClick() {
+    m_ui->ButtonMasDet->hide();
+    m_ui->reja->hide();
+    if (m_origen) {
+        m_origen->show();
+        hide();
+    } else {
+        volver();
+    }
+}
+
+void TFormEstGra::LabelWebClick() {
+    m_entorno.plataforma.abrirEnEscritorio(QUrl(QString::fromLatin1(talvira::direcciones::datosUniversitarios)));
+}
+
+void TFormEstGra::LabelWeb2Click() {
+    m_entorno.plataforma.abrirEnEscritorio(QUrl(QString::fromLatin1(talvira::direcciones::indicadoresOcde)));
+}
+
+talvira::GraficoGrados TFormEstGra::graficoActual() const { return m_ui->chart1->grafico(); }
+
+void TFormEstGra::subrayarWeb(bool subrayado) {
+    for (auto* web : {m_ui->LabelWeb, m_ui->LabelWeb2}) {
+        QFont f = web->font();
+        if (f.underline() == subrayado) continue;
+        f.setUnderline(subrayado);
+        web->setFont(f);
+    }
+}
+
+bool TFormEstGra::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::MouseMove || (objeto == m_ui->PanelEst1 && evento->type() == QEvent::Leave))
+        subrayarWeb(false);
+    return VentanaModulo::eventFilter(objeto, evento);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// TFormEstGra: the degree statistics window. Three buttons choose one of three
+// fixed charts of national university figures (students per branch, performance
+// rate per branch, employment per branch with the Spain / EU / OECD comparison),
+// computed in the core (estadisticagrados.h) and painted by the paint box
+// `chart1`; the performance chart offers the performance rate of 29 fields of
+// study in the grid `reja`. Two labels open the sources' web pages. The degree
+// explorer opens the window with mostrarDesde(); "back" returns to it.
+
+#include "estadisticagrados.h"
+#include "ventanamodulo.h"
+
+namespace Ui {
+class TFormEstGra;
+}
+
+class TFormEstGra final : public VentanaModulo {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TFormEstGra)
+
+public:
+    explicit TFormEstGra(Entorno& entorno);
+    ~TFormEstGra() override;
+
+    // Opening: hides `origen` (the window the student comes from, the degree
+    // explorer), shows this window on its opening labels with no chart drawn.
+    void mostrarDesde(QWidget* origen);
+
+    // Event handlers (public so that tests can drive them).
+    void ButtonMatriculaClick();
+    void ButtonDificClick();
+    void ButtonTrabajoClick();
+    void ButtonMasDetClick();
+    void ButtonRetroEstaClick();
+    void LabelWebClick();
+    void LabelWeb2Click();
+
+    talvira::GraficoGrados graficoActual() const;
+    Ui::TFormEstGra* ui() { return m_ui; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void FormCreate();
+    void pintarMarco();
+    void ponerTextos();
+    void elegir(talvira::GraficoGrados g);
+    void subrayarWeb(bool subrayado);
+
+    Ui::TFormEstGra* m_ui;
+    QWidget* m_origen = nullptr;
+};

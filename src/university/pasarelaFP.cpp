@@ -1,0 +1,167 @@
+#include "pasarelaFP.h"
+
+#include "comunes.h"
+#include "plataforma.h"
+#include "texto.h"
+#include "ui_pasarelaFP.h"
+#include "ventanas.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QUrl>
+
+namespace {
+
+// White at the top to `abajo` at the bottom, one step per pixel row.
+void degradado(QImage& img, const QColor& abajo) {
+    const int alto = img.height();
+    for (int y = 0; y < alto; ++y) {
+        const double f = alto > 1 ? double(y) / (alto - 1) : 0;
+        const QRgb c = qRgb(int(255 + (abajo.red() - 255) * f), int(255 + (abajo.green() - 255) * f),
+                            int(255 + (abajo.blue() - 255) * f));
+        auto* fila = reinterpret_cast<QRgb*>(img.scanLine(y));
+        std::fill(fila, fila + img.width(), c);
+    }
+}
+
+void prepararTabla(QTableWidget* t, int ancho0, int ancho1) {
+    t->setColumnCount(2);
+    t->horizontalHeader()->hide();
+    t->verticalHeader()->hide();
+    t->setShowGrid(false);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setColumnWidth(0, ancho0);
+    t->setColumnWidth(1, ancho1);
+    t->verticalHeader()->setDefaultSectionSize(20);
+}
+
+}  // namespace
+
+TForm6::TForm6(Entorno& entorno) : VentanaModulo(entorno, QStringLiteral("Form6")), m_ui(new Ui::TForm6) {
+    m_ui->setupUi(cliente());
+    const auto& c = entorno.comunes;
+    auto& u = *m_ui;
+    estilizar();
+    for (Lienzo* fondo : {u.ImageFondo1, u.ImageFondo2}) {
+        fondo->canvas() = QImage(1024, 768, QImage::Format_RGB32);
+        degradado(fondo->canvas(), qcolor(c.colorGranate));
+        fondo->lower();
+    }
+    QFont titulo(QStringLiteral("Sans"), 15, QFont::Bold);
+    u.LabelCorteSelecti->setFont(titulo);
+    u.LabelUnis->setFont(titulo);
+    QFont negrita(QStringLiteral("Sans"), 10, QFont::Bold);
+    for (QLabel* l : {u.LabelCorte1, u.LabelCorte2, u.LabelCorte3, u.LabelTotal, u.LabelPondera1}) l->setFont(negrita);
+    QFont masde(QStringLiteral("Sans"), 13, QFont::Bold);
+    u.LabelMasde->setFont(masde);
+    for (QLabel* l : {u.LabelCorteSelecti, u.LabelUnis, u.LabelMasde}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, qcolor(c.colorTitulo));
+        l->setPalette(p);
+    }
+    prepararTabla(u.L, 340, 80);
+    prepararTabla(u.listCalc, 300, 40);
+
+    const auto& t = c.textos;
+    auto T = [&t](int n) { return qtexto(t.t(n)); };
+    setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    u.LabelCorteSelecti->setText(T(696) + QStringLiteral("  ") + QStringLiteral("2014/15"));
+    u.LabelCorte1->setText(T(695));
+    u.LabelCorte2->setText(T(694));
+    u.LabelTotal->setText(T(693));
+    u.Buttoncorte6->setText(T(690));
+    u.Buttoncorte7->setText(T(691));
+    u.ButtonCorte8->setText(T(692));
+    u.LabelPondera1->setText(T(689));
+    u.LabelUnis->setText(T(678) + QStringLiteral(" ") + T(239));
+    u.BotCerrar3->setText(T(13));
+    u.Botcerrar4->setText(T(13));
+    u.L->setToolTip(T(743));
+
+    m_carpetaPdf = talvira::carpetaEjecutable() + "pdf/";
+
+    connect(u.Buttoncorte6, &QPushButton::clicked, this, &TForm6::Buttoncorte6Click);
+    connect(u.Buttoncorte7, &QPushButton::clicked, this, &TForm6::Buttoncorte7Click);
+    connect(u.ButtonCorte8, &QPushButton::clicked, this, &TForm6::ButtonCorte8Click);
+    connect(u.L, &QTableWidget::cellClicked, this, [this](int fila, int) { LClick(fila); });
+    connect(u.ListUnis, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* i) { ListUnisDblClick(m_ui->ListUnis->row(i)); });
+    connect(u.BotCerrar3, &QPushButton::clicked, this, &TForm6::BotCerrar3Click);
+    connect(u.Botcerrar4, &QPushButton::clicked, this, &TForm6::Botcerrar4Click);
+}
+
+TForm6::~TForm6() { delete m_ui; }
+
+void TForm6::mostrarCorte() {
+    m_ui->PanelCorte->show();
+    m_ui->PanelPonderacion->hide();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm6::mostrarPonderacion() {
+    m_ui->PanelPonderacion->show();
+    m_ui->PanelCorte->hide();
+    m_ui->ListUnis->clear();
+    for (const auto& nombre : talvira::listaPonderaciones(m_carpetaPdf)) m_ui->ListUnis->addItem(qtexto(nombre));
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm6::Buttoncorte6Click() { listaCorte(60, m_ui->Buttoncorte6->text()); }
+void TForm6::Buttoncorte7Click() { listaCorte(80, m_ui->Buttoncorte7->text()); }
+void TForm6::ButtonCorte8Click() { listaCorte(100, m_ui->ButtonCorte8->text()); }
+
+void TForm6::listaCorte(int umbral, const QString& boton) {
+    auto& u = *m_ui;
+    u.L->setRowCount(0);
+    u.listCalc->setRowCount(0);
+    u.LabelCorte3->clear();
+    u.LabelMasde->setText(boton);
+    m_filas = talvira::listaCorte(m_entorno.comunes, umbral);
+    u.L->setRowCount(static_cast<int>(m_filas.size()));
+    for (int i = 0; i < static_cast<int>(m_filas.size()); ++i) {
+        const auto& f = m_filas[static_cast<std::size_t>(i)];
+        u.L->setItem(i, 0, new QTableWidgetItem(qtexto(f.col0)));
+        u.L->setItem(i, 1, new QTableWidgetItem(qtexto(f.col1)));
+    }
+}
+
+void TForm6::LClick(int fila) {
+    if (fila < 0 || fila >= static_cast<int>(m_filas.size())) return;
+    const auto& f = m_filas[static_cast<std::size_t>(fila)];
+    auto& u = *m_ui;
+    u.LabelCorte3->setText(qtexto(f.col0));
+    const auto unis = talvira::universidadesCorte(m_entorno.comunes, f);
+    u.listCalc->setRowCount(static_cast<int>(unis.size()));
+    for (int i = 0; i < static_cast<int>(unis.size()); ++i) {
+        u.listCalc->setItem(i, 0, new QTableWidgetItem(qtexto(unis[static_cast<std::size_t>(i)].first)));
+        u.listCalc->setItem(i, 1, new QTableWidgetItem(qtexto(unis[static_cast<std::size_t>(i)].second)));
+    }
+}
+
+void TForm6::ListUnisDblClick(int fila) {
+    const auto* item = m_ui->ListUnis->item(fila);
+    if (!item) return;
+    const QString ruta = qtexto(m_carpetaPdf) + item->text().trimmed();
+    m_entorno.plataforma.abrirEnEscritorio(QUrl::fromLocalFile(ruta));
+}
+
+void TForm6::BotCerrar3Click() {
+    m_ui->PanelCorte->hide();
+    hide();
+}
+
+void TForm6::Botcerrar4Click() {
+    m_ui->PanelPonderacion->hide();
+    hide();
+}
+
+void TForm6::closeEvent(QCloseEvent* e) {
+    e->accept();
+    hide();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// TForm6: the cut-off marks and weightings window, opened by the degree
+// explorer's degree buttons. PanelCorte lists the degrees that ask for at least
+// 6, 8 or 10 at some university (a row shows those universities); the list is
+// built by the core (accesogrados.h) from the degree offers. PanelPonderacion
+// lists the weighting tables of the program's "pdf" folder; a double click opens
+// one with the desktop's viewer. Closing hides the window again.
+
+#include "accesogrados.h"
+#include "ventanamodulo.h"
+
+#include <string>
+#include <vector>
+
+namespace Ui {
+class TForm6;
+}
+
+class TForm6 final : public VentanaModulo {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TForm6)
+
+public:
+    explicit TForm6(Entorno& entorno);
+    ~TForm6() override;
+
+    Ui::TForm6* ui() { return m_ui; }
+
+    // The explorer's BotCorte and BotPonde.
+    void mostrarCorte();
+    void mostrarPonderacion();
+
+    void Buttoncorte6Click();
+    void Buttoncorte7Click();
+    void ButtonCorte8Click();
+    void LClick(int fila);
+    void ListUnisDblClick(int fila);
+    void BotCerrar3Click();
+    void Botcerrar4Click();
+
+    // The folder of the weighting documents (the program's folder + "pdf/").
+    const std::string& carpetaPdf() const { return m_carpetaPdf; }
+    void ponerCarpetaPdf(std::string carpeta) { m_carpetaPdf = std::move(carpeta); }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void listaCorte(int umbral, const QString& boton);
+
+    Ui::TForm6* m_ui;
+    std::vector<talvira::FilaCorte> m_filas;
+    std::string m_carpetaPdf;
+};

@@ -1,0 +1,84 @@
+#include "maparegiones.h"
+
+#include "bloques.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+MapaRegiones::MapaRegiones(QWidget* padre) : QWidget(padre) { setMouseTracking(true); }
+
+void MapaRegiones::ponerDibujo(const QImage& dibujo) {
+    m_limpio = dibujo.convertToFormat(QImage::Format_RGB32);
+    restaurar();
+}
+
+void MapaRegiones::restaurar() {
+    m_canvas = m_limpio;
+    update();
+}
+
+void MapaRegiones::ponerEtiqueta(QLabel* etiqueta, QPoint desplazamiento, int ancho) {
+    m_etiqueta = etiqueta;
+    m_desplazamiento = desplazamiento;
+    if (m_etiqueta) {
+        m_etiqueta->setFixedWidth(ancho);
+        m_etiqueta->setWordWrap(true);
+        m_etiqueta->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_etiqueta->hide();
+    }
+}
+
+QPoint MapaRegiones::pixelEn(QPoint p) const {
+    if (m_limpio.isNull() || width() <= 0 || height() <= 0) return {0, 0};
+    return {p.x() * m_limpio.width() / width() + 1, p.y() * m_limpio.height() / height() + 1};
+}
+
+int MapaRegiones::regionEn(QPoint posicion) const {
+    if (!m_mascara) return 0;
+    const QPoint px = pixelEn(posicion);
+    return m_mascara->valor(px.x(), px.y());
+}
+
+void MapaRegiones::moverA(QPoint posicion) {
+    if (!rect().contains(posicion)) return;
+    m_region = regionEn(posicion);
+    const QString nombre = m_nombre ? m_nombre(m_region) : QString();
+    setCursor(nombre.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    if (m_etiqueta) {
+        m_etiqueta->setText(nombre);
+        if (nombre.isEmpty()) {
+            m_etiqueta->hide();
+        } else {
+            QWidget* capa = m_etiqueta->parentWidget();
+            const QPoint enCapa = capa ? capa->mapFromGlobal(mapToGlobal(posicion)) : posicion;
+            m_etiqueta->adjustSize();
+            m_etiqueta->move(enCapa + m_desplazamiento);
+            m_etiqueta->show();
+            m_etiqueta->raise();
+        }
+    }
+    emit ratonMovido(m_region);
+}
+
+void MapaRegiones::pulsarEn(QPoint posicion) {
+    moverA(posicion);
+    emit regionPulsada(m_region);
+}
+
+void MapaRegiones::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (m_canvas.isNull()) return;
+    p.drawImage(rect(), m_canvas);
+}
+
+void MapaRegiones::mouseMoveEvent(QMouseEvent* e) { moverA(e->position().toPoint()); }
+
+void MapaRegiones::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) pulsarEn(e->position().toPoint());
+}
+
+void MapaRegiones::leaveEvent(QEvent* e) {
+    if (m_etiqueta) m_etiqueta->hide();
+    QWidget::leaveEvent(e);
+}

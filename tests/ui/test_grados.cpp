@@ -1,0 +1,311 @@
+// The degree explorer on the compiled data set: the road from a map click to a
+// university's degrees, from a branch to a degree's universities with the star
+// map, the degree buttons, the cut-off window and the way back.
+
+#include "MapaEstrellas.h"
+#include "grados.h"
+#include "instalacion_prueba.h"
+#include "pasarelaFP.h"
+#include "aviso.h"
+#include "principal.h"
+#include "programa.h"
+#include "texto.h"
+#include "ui_MapaEstrellas.h"
+#include "ui_grados.h"
+#include "ui_pasarelaFP.h"
+#include "universidad.h"
+
+#include <QtTest>
+
+namespace {
+
+// A point of the map control whose picture pixel belongs to `region`.
+QPoint puntoDeRegion(const MapaRegiones& mapa, int region) {
+    for (int y = 0; y < mapa.height(); ++y)
+        for (int x = 0; x < mapa.width(); ++x)
+            if (mapa.regionEn({x, y}) == region) return {x, y};
+    return {-1, -1};
+}
+
+QStringList columna(const QTableWidget* t, int c) {
+    QStringList r;
+    for (int i = 0; i < t->rowCount(); ++i) r << (t->item(i, c) ? t->item(i, c)->text() : QString());
+    return r;
+}
+
+}  // namespace
+
+class TestGrados : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<InstalacionPrueba> inst;
+    TForm1* f1 = nullptr;
+    TForm6* f6 = nullptr;
+    TForm7* f7 = nullptr;
+    Tform0* menu = nullptr;
+
+    const talvira::Comunes& c() const { return *inst->comunes; }
+    int universidadLlamada(const std::string& nombre) const {
+        for (int u = 1; u <= c().lugares.num; ++u)
+            if (talvira::recortar(talvira::nombreUniversidad(c(), u)) == nombre) return u;
+        return 0;
+    }
+    int gradoLlamado(const std::string& nombre) const {
+        for (int d = 1; d <= c().numCarreran; ++d)
+            if (talvira::nombreCarreraRecortado(c(), d) == nombre) return d;
+        return 0;
+    }
+
+private slots:
+    void init() {
+        inst = std::make_unique<InstalacionPrueba>();
+        QVERIFY(inst->arrancado);
+        menu = new Tform0(inst->entorno);
+        inst->ventanas.form0 = menu;
+        f6 = new TForm6(inst->entorno);
+        inst->ventanas.form6 = f6;
+        f7 = new TForm7(inst->entorno);
+        inst->ventanas.form7 = f7;
+        f1 = new TForm1(inst->entorno);
+        inst->ventanas.form1 = f1;
+        QVERIFY(!f1->terminacionPedida());
+        f1->botinformacionClick();
+        f1->show();
+    }
+    void cleanup() {
+        delete f1;
+        delete f7;
+        delete f6;
+        delete menu;
+        inst.reset();
+    }
+
+    void delMapaALosGradosDeUnaUniversidad() {
+        auto* u = f1->ui();
+        QVERIFY(u->PanelMenu->isVisible());
+        QTest::mouseClick(u->menuCarUni3, Qt::LeftButton);
+        QVERIFY(u->PanelEstrellas->isVisible());
+        QVERIFY(!u->PanelMenu->isVisible());
+
+        // Hovering Asturias names it in the yellow label; a click lists its universities.
+        const QPoint asturias = puntoDeRegion(*u->mapa, 3);
+        QVERIFY(asturias.x() >= 0);
+        u->mapa->moverA(asturias);
+        QVERIFY(u->PanelMapa->isVisible());
+        QCOMPARE(u->PanelMapa->text(), QStringLiteral("Asturias"));
+        u->mapa->pulsarEn(asturias);
+        QVERIFY(!u->PanelEstrellas->isVisible());
+        QVERIFY(u->ListComunidad->isVisible());
+        QCOMPARE(f1->estado().comunidadActual, 3);
+        QCOMPARE(u->ListComunidad->count(), 1);
+        QCOMPARE(u->ListComunidad->item(0)->text(), QStringLiteral("Universidad de Oviedo"));
+
+        // The university's degrees with their marks, regrouped by branch.
+        QTest::mouseClick(u->ListComunidad->viewport(), Qt::LeftButton, {},
+                          u->ListComunidad->visualItemRect(u->ListComunidad->item(0)).center());
+        QVERIFY(u->GridNotas->isVisible());
+        QCOMPARE(u->PanelSelTit->text(), QStringLiteral("Universidad de Oviedo"));
+        QVERIFY(u->BotIntUni->isVisible());
+        const QStringList grados = columna(u->GridNotas, 0);
+        QVERIFY(grados.size() > 16);
+        QCOMPARE(grados.first().trimmed(), QString::fromStdString("-   " + c().textos.t(515)));
+        const int medicina = grados.indexOf(QRegularExpression(QStringLiteral("^Medicina +$")));
+        QVERIFY(medicina > 0);
+        QVERIFY(QRegularExpression(QStringLiteral("^ [ 1]\\d,\\d$")).match(columna(u->GridNotas, 1)[medicina]).hasMatch());
+
+        QTest::mouseClick(u->BotIntUni, Qt::LeftButton);
+        QCOMPARE(inst->plataforma.abiertas.last(), QUrl(QStringLiteral("http://www.uniovi.es")));
+
+        // A double click on a degree takes the all-degrees road with that degree.
+        f1->GridNotasDblClick(medicina);
+        QVERIFY(u->PanelTree->isVisible());
+        QCOMPARE(f1->estado().carreraActual, gradoLlamado("Medicina"));
+        QCOMPARE(u->PanelSelTit->text(), QStringLiteral("Medicina"));
+        QVERIFY(u->BotReq->isVisible());
+        QVERIFY(f7->isVisible());
+
+        // Back from the branch list closes the road: the menu again.
+        QTest::mouseClick(u->ButtonRetroN, Qt::LeftButton);
+        QVERIFY(!u->PanelTree->isVisible());
+        QVERIFY(!f7->isVisible());
+        QVERIFY(u->PanelMenu->isVisible());
+    }
+
+    void ceutaYMelillaSonAndalucia() {
+        auto* u = f1->ui();
+        f1->menuCarUni3Click();
+        for (const int region : {18, 19}) {
+            f1->mapaClick(region);
+            QCOMPARE(f1->estado().comunidadActual, 1);
+            QCOMPARE(u->ListComunidad->item(0)->text(), QStringLiteral("Universidad de Almería"));
+            f1->BotRetrocederClick();
+            QVERIFY(u->PanelEstrellas->isVisible());
+        }
+        f1->BotRetrocederClick();
+        QVERIFY(u->PanelMenu->isVisible());
+        QVERIFY(!u->BotRetroceder->isVisible());
+    }
+
+    void deUnaRamaALasUniversidadesDeUnGradoConElMapaDeEstrellas() {
+        auto* u = f1->ui();
+        QTest::mouseClick(u->menunuevo1, Qt::LeftButton);
+        QVERIFY(u->PanelTree->isVisible());
+        QVERIFY(u->Listramas->isVisible());
+        QCOMPARE(u->Listramas->count(), 6);
+        QCOMPARE(u->PanelSel->y(), 280 + 50);
+
+        // Branch 5 (health): a plain list in degree order.
+        QTest::mouseClick(u->Listramas->viewport(), Qt::LeftButton, {},
+                          u->Listramas->visualItemRect(u->Listramas->item(4)).center());
+        QVERIFY(u->listgrados->isVisible());
+        QVERIFY(!u->Listramas->isVisible());
+        const int medicina = gradoLlamado("Medicina");
+        const auto encontrados = u->listgrados->findItems(QStringLiteral("Medicina"), Qt::MatchExactly);
+        QCOMPARE(encontrados.size(), 1);
+        QTest::mouseClick(u->listgrados->viewport(), Qt::LeftButton, {},
+                          u->listgrados->visualItemRect(encontrados.first()).center());
+        QCOMPARE(f1->estado().carreraActual, medicina);
+
+        // Its universities grouped by community, the star map over the communities present.
+        QVERIFY(u->GridNotas->isVisible());
+        const QStringList filas = columna(u->GridNotas, 0);
+        QVERIFY(filas[0].endsWith(QString::fromStdString(c().textos.t(593))));
+        QCOMPARE(columna(u->GridNotas, 1)[1], QString::fromStdString(c().textos.t(296)));
+        QCOMPARE(filas[2], QStringLiteral("- Andalucía"));
+        QVERIFY(f7->isVisible());
+        QVERIFY(f7->TimerEstrellas.isActive());
+        const auto& e = f1->estado();
+        QVERIFY(e.presente[1] && e.presente[13]);
+        QCOMPARE(filas[e.filaComunidad[13]], QStringLiteral("- Madrid"));
+
+        // A star tick draws on Madrid; a click on Madrid scrolls the grid to its heading.
+        const QImage antes = f7->ui()->MapaEstrellas->canvas();
+        f7->TimerEstrellasTimer();
+        const auto madrid = c().puntoComunidad[13];
+        QVERIFY(f7->ui()->MapaEstrellas->canvas().pixel(madrid.x, madrid.y) != antes.pixel(madrid.x, madrid.y) ||
+                f7->ui()->MapaEstrellas->canvas().pixel(madrid.x + 1, madrid.y) !=
+                    antes.pixel(madrid.x + 1, madrid.y));
+        f7->MapaEstrellasClick(13);
+        QCOMPARE(u->GridNotas->rowAt(0), e.filaComunidad[13]);
+
+        // Requirements hide the star map and show the difficulty text.
+        QTest::mouseClick(u->BotReq, Qt::LeftButton);
+        QVERIFY(!f7->isVisible());
+        QVERIFY(u->ListSel->isVisible());
+        QCOMPARE(u->ListSel->item(0)->text(), QString::fromStdString("-     " + c().textos.t(277)));
+        QCOMPARE(u->ListSel->item(3)->text().left(QString::fromStdString(c().textos.t(721)).size()),
+                 QString::fromStdString(c().textos.t(721)));
+
+        // Profile and outlets from grados.txt.
+        QTest::mouseClick(u->BotSal, Qt::LeftButton);
+        QVERIFY(u->RichSalidas->isVisible());
+        QVERIFY(u->RichSalidas->toPlainText().contains(QStringLiteral("Medicina")));
+
+        // The cut-off window: 10 or more, and a row's universities.
+        QTest::mouseClick(u->BotCorte, Qt::LeftButton);
+        QVERIFY(f6->isVisible());
+        QVERIFY(f6->ui()->PanelCorte->isVisible());
+        QTest::mouseClick(f6->ui()->ButtonCorte8, Qt::LeftButton);
+        QCOMPARE(f6->ui()->LabelMasde->text(), f6->ui()->ButtonCorte8->text());
+        const QStringList corte = columna(f6->ui()->L, 0);
+        const int fila = corte.indexOf(QStringLiteral("Medicina"));
+        QVERIFY(fila >= 0);
+        f6->LClick(fila);
+        QCOMPARE(f6->ui()->LabelCorte3->text(), QStringLiteral("Medicina"));
+        QVERIFY(f6->ui()->listCalc->rowCount() > 0);
+        QTest::mouseClick(f6->ui()->BotCerrar3, Qt::LeftButton);
+        QVERIFY(!f6->isVisible());
+
+        // Weightings: the documents of the program's "pdf" folder; a double click opens one.
+        f6->ponerCarpetaPdf(QDir(QStringLiteral(TALVIRA_APP_DIR)).filePath(QStringLiteral("pdf/")).toStdString());
+        QTest::mouseClick(u->BotPonde, Qt::LeftButton);
+        QVERIFY(f6->isVisible());
+        QVERIFY(f6->ui()->PanelPonderacion->isVisible());
+        QVERIFY(!f6->ui()->PanelCorte->isVisible());
+        const auto oviedo = f6->ui()->ListUnis->findItems(QStringLiteral("Universidad de Oviedo.pdf"), Qt::MatchExactly);
+        QCOMPARE(oviedo.size(), 1);
+        f6->ListUnisDblClick(f6->ui()->ListUnis->row(oviedo.first()));
+        QCOMPARE(inst->plataforma.abiertas.last(),
+                 QUrl::fromLocalFile(QStringLiteral(TALVIRA_APP_DIR "/pdf/Universidad de Oviedo.pdf")));
+    }
+
+    void lasAgrupacionesDelArbol() {
+        auto* u = f1->ui();
+        f1->menunuevo1Click();
+        f1->ComboAgruChange(4);
+        QVERIFY(u->tree->isVisible());
+        QCOMPARE(u->tree->topLevelItemCount(), c().numCarreran);
+        QCOMPARE(u->Labelgrados->text(), u->ComboAgru->itemText(4));
+        f1->ComboAgruChange(1);
+        QTreeWidgetItem* grupo = nullptr;
+        for (int i = 0; i < u->tree->topLevelItemCount() && !grupo; ++i)
+            if (u->tree->topLevelItem(i)->childCount() > 0) grupo = u->tree->topLevelItem(i);
+        QVERIFY(grupo);
+        f1->treeClick(grupo);
+        QCOMPARE(u->PanelSelTit->text(), QString());
+        f1->treeClick(grupo->child(0));
+        QCOMPARE(u->PanelSelTit->text(), grupo->child(0)->text(0));
+        QVERIFY(u->GridNotas->isVisible());
+        // Back from the tree shows the branch list again.
+        f1->ButtonRetroNClick();
+        QVERIFY(u->Listramas->isVisible());
+        QVERIFY(!u->tree->isVisible());
+    }
+
+    void laPuertaUnoAbreElMenuDelExplorador() {
+        // The program's own creation steps, on a fresh installation.
+        InstalacionPrueba otra;
+        QVERIFY(otra.arrancado);
+        for (const auto& paso : pasosCreacion())
+            if (paso.crear) paso.crear(otra.entorno);
+        auto* principal = otra.ventanas.form0;
+        auto* explorador = otra.ventanas.form1;
+        QVERIFY(principal && explorador && otra.ventanas.form6 && otra.ventanas.form7);
+        principal->show();
+        principal->abrirPuerta(1);
+        for (int i = 0; i < 5; ++i) principal->TimerPuertaTimer();
+        for (int i = 0; i < 11; ++i) principal->TimerZoomTimer();
+        QVERIFY(explorador->isVisible());
+        QVERIFY(explorador->ui()->PanelMenu->isVisible());
+        QVERIFY(!principal->isVisible());
+        delete explorador;
+        delete otra.ventanas.form7;
+        delete otra.ventanas.form6;
+        delete otra.ventanas.form4;
+        delete principal;
+    }
+
+    void laPreguntaDeSalida() {
+        TForm4 pregunta(inst->entorno);
+        inst->ventanas.form4 = &pregunta;
+        inst->plataforma.accionModal = [](QDialog& d) { d.reject(); };
+        f1->Timergrado.start();
+        f1->close();
+        QVERIFY(f1->isVisible());
+        QVERIFY(!f1->Timergrado.isActive());
+        QCOMPARE(inst->plataforma.modales, 1);
+        inst->ventanas.form4 = nullptr;
+    }
+
+    void unFicheroQueFaltaTerminaLaCreacion() {
+        InstalacionPrueba otra;
+        QVERIFY(otra.arrancado);
+        QVERIFY(QFile::remove(otra.ruta(QStringLiteral("carreran"))));
+        TForm1 explorador(otra.entorno);
+        QVERIFY(explorador.terminacionPedida());
+        QVERIFY(otra.comunes->errorCarga);
+        QVERIFY(otra.plataforma.mensajes.contains(
+            QStringLiteral("Faltan ficheros (carreran). Vuelva a instalar el programa")));
+        QCOMPARE(otra.comunes->lugares.num, 0);  // nothing after the language files was loaded
+    }
+
+    void salirVuelveAlMenuPrincipal() {
+        f1->menui5Click();
+        QVERIFY(!f1->isVisible());
+        QVERIFY(menu->isVisible());
+        QVERIFY(!f1->ui()->PanelMenu->isVisible());
+    }
+};
+
+QTEST_MAIN(TestGrados)
+#include "test_grados.moc"

@@ -1,0 +1,139 @@
+// The degree explorer's printouts on the compiled data set, through the print
+// seam: the page model handed to the print dialog (title, orientation, bold
+// rows), nothing printed when the dialog is cancelled, and the confirmed
+// printout read back from a PDF.
+
+#include "artes.h"
+#include "impresora.h"
+#include "informesgrados.h"
+#include "instalacion_prueba.h"
+#include "universidad.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QtTest>
+
+#include <set>
+
+namespace {
+
+// A print dialog confirmed as a printout to a PDF file.
+class PlataformaPdf final : public Plataforma {
+public:
+    explicit PlataformaPdf(QString destino) : m_destino(std::move(destino)) {}
+    void mostrarMensaje(const QString&) override {}
+    bool preguntar(const QString&, const QString&) override { return false; }
+    bool mostrarModal(QDialog&) override { return false; }
+    QString dialogoGuardar(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    bool abrirEnEscritorio(const QUrl&) override { return false; }
+    bool dialogoImprimir(QPrinter& printer, QWidget*) override {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_destino);
+        return true;
+    }
+
+private:
+    QString m_destino;
+};
+
+QString textoDelPdf(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+std::set<int> negritasDelModelo(const talvira::ModeloInforme& m) {
+    std::set<int> r;
+    for (const auto& pagina : m.paginas)
+        for (const auto& op : pagina.operaciones)
+            if (const auto* t = std::get_if<talvira::TextoRejilla>(&op); t && t->letra.negrita) r.insert(t->linea);
+    return r;
+}
+
+std::set<int> lineasConGuion(const std::vector<std::string>& lineas) {
+    std::set<int> r;
+    for (std::size_t i = 0; i < lineas.size(); ++i)
+        if (!lineas[i].empty() && lineas[i][0] == '-') r.insert(static_cast<int>(i + 1));
+    return r;
+}
+
+bool contieneLinea(const talvira::ModeloInforme& m, const std::string& texto) {
+    for (const auto& pagina : m.paginas)
+        for (const auto& op : pagina.operaciones)
+            if (const auto* t = std::get_if<talvira::TextoRejilla>(&op); t && t->texto == texto) return true;
+    return false;
+}
+
+}  // namespace
+
+class TestImpresosGrados : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<InstalacionPrueba> m_inst;
+
+private slots:
+    void initTestCase() {
+        m_inst = std::make_unique<InstalacionPrueba>();
+        QVERIFY(m_inst->arrancado);
+        auto& c = *m_inst->comunes;
+        talvira::DatosUniversidad u;
+        talvira::cargarFicherosIdioma(c, u, m_inst->plataforma);
+        talvira::cargarFicherosUniversidad(c, u, m_inst->plataforma);
+        QVERIFY(m_inst->plataforma.mensajes.isEmpty());
+    }
+
+    void elFicheroDeMusicaPasaPorElDialogoYCancelarNoImprimeNada() {
+        auto& c = *m_inst->comunes;
+        const talvira::ContextoCarga ctx{m_inst->plataforma, c.errorCarga};
+        int num = 0;
+        QVERIFY(talvira::cargarTabla(ctx, c.ficheroIdioma("musica"), c.tablaArtes, num, c.ancho90));
+        const auto f = talvira::leerFicheroArtes(talvira::Disciplina::musica, c.tablaArtes, num);
+        QVERIFY(f.completo());
+        const auto impreso = talvira::informeArtes(f, c.tablaComunida, c.textos);
+
+        const auto modelo = talvira::maquetar(c, impreso);
+        QCOMPARE(modelo.titulo, c.textos.t(530));
+        QCOMPARE(modelo.orientacion, talvira::Orientacion::apaisada);  // long: three columns
+        QVERIFY(c.negritas.empty());
+        const auto negritas = negritasDelModelo(modelo);
+        QVERIFY(!negritas.empty());
+        QCOMPARE(negritas, lineasConGuion(impreso.lineas));
+        // Music centres after "f2" lose their two leading blanks.
+        QVERIFY(contieneLinea(modelo, "ESMUC (Barcelona) http://www.esmuc.cat"));
+
+        auto& plataforma = m_inst->plataforma;
+        plataforma.aceptarImpresion = false;
+        const int antes = plataforma.dialogosImprimir;
+        QVERIFY(!imprimirConDialogo(modelo, m_inst->recursos, plataforma, nullptr));
+        QCOMPARE(plataforma.dialogosImprimir, antes + 1);
+    }
+
+    void losDoblesDeUnGradoSeImprimenConSusCentrosEnNegrita() {
+        auto& c = *m_inst->comunes;
+        int derecho = 0;
+        for (int d = 1; d <= talvira::numGrados(c) && !derecho; ++d)
+            if (talvira::nombreCarreraRecortado(c, d) == "Derecho") derecho = d;
+        QVERIFY(derecho > 0);
+        const auto impreso = talvira::informeDobles(c, derecho);
+        QVERIFY(impreso);
+        QVERIFY(impreso->lineas.size() > 3);
+        const auto modelo = talvira::maquetar(c, *impreso);
+        QCOMPARE(modelo.orientacion, talvira::Orientacion::vertical);
+        std::set<int> cabeceras;
+        for (std::size_t i = 0; i < impreso->lineas.size(); ++i)
+            if (impreso->lineas[i].rfind("        ", 0) == 0) cabeceras.insert(static_cast<int>(i + 1));
+        QCOMPARE(negritasDelModelo(modelo), cabeceras);
+
+        QTemporaryDir carpeta;
+        const QString pdf = carpeta.filePath(QStringLiteral("dobles.pdf"));
+        PlataformaPdf plataforma(pdf);
+        QVERIFY(imprimirConDialogo(modelo, m_inst->recursos, plataforma, nullptr));
+        const QString texto = textoDelPdf(pdf);
+        QVERIFY2(texto.contains(QString::fromStdString(impreso->titulo)), qPrintable(texto.left(300)));
+        QVERIFY(texto.contains(QStringLiteral("Derecho. +")));
+    }
+};
+
+QTEST_MAIN(TestImpresosGrados)
+#include "test_impresos_grados.moc"
