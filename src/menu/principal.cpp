@@ -17,10 +17,8 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScreen>
-#include <QScrollArea>
 #include <QKeyEvent>
 #include <QToolTip>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -50,15 +48,8 @@ constexpr int kPasoFigura = 10;
 Tform0::Tform0(Entorno& entorno) : QWidget(nullptr), m_ui(new Ui::Tform0), m_entorno(entorno) {
     setObjectName(QStringLiteral("form0"));
     m_aperturas.resize(12);
-    m_scroll = new QScrollArea(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    auto* capa = new QVBoxLayout(this);
-    capa->setContentsMargins(0, 0, 0, 0);
-    capa->addWidget(m_scroll);
-    m_cliente = new QWidget;
+    m_cliente = montarMarco(*this, entorno.comunes);
     m_ui->setupUi(m_cliente);
-    m_cliente->setFixedSize(1024, 768);
-    m_scroll->setWidget(m_cliente);
     FormCreate();
 }
 
@@ -74,16 +65,6 @@ void Tform0::FormCreate() {
     auto& c = m_entorno.comunes;
     auto& r = m_entorno.recursos;
     setWindowTitle(QStringLiteral("Orientación Escolar"));
-
-    if (c.altoPantalla < c.altoMinimo) {
-        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        resize(1024, std::max(200, c.altoPantalla - 60));
-    } else {
-        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setFixedSize(1024, 768);
-    }
 
     c.errorCarga = false;
     QPalette negro = palette();

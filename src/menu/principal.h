@@ -18,7 +18,6 @@ class Tform0;
 }
 struct Entorno;
 class Etiqueta;
-class QScrollArea;
 
 class Tform0 final : public QWidget {
     Q_OBJECT
@@ -77,7 +76,6 @@ private:
 
     Ui::Tform0* m_ui;
     Entorno& m_entorno;
-    QScrollArea* m_scroll = nullptr;
     QWidget* m_cliente = nullptr;
     QList<QImage> m_figura, m_puertaCuadros;
     QImage m_fondoFigura, m_fondoPuerta;

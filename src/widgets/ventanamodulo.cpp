@@ -18,27 +18,31 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+QWidget* montarMarco(QWidget& ventana, const talvira::Comunes& c) {
+    auto* scroll = new QScrollArea(&ventana);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* capa = new QVBoxLayout(&ventana);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->addWidget(scroll);
+    auto* cliente = new QWidget;
+    cliente->setFixedSize(1024, 768);
+    scroll->setWidget(cliente);
+    if (c.altoPantalla < c.altoMinimo) {
+        ventana.resize(1024, std::max(200, c.altoPantalla - 60));
+        ventana.setMaximumSize(1024, 768);
+    } else {
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        ventana.setFixedSize(1024, 768);
+    }
+    return cliente;
+}
+
 VentanaModulo::VentanaModulo(Entorno& entorno, const QString& nombre) : QWidget(nullptr), m_entorno(entorno) {
     setObjectName(nombre);
     setWindowTitle(QStringLiteral("Orientación Escolar"));
-    m_scroll = new QScrollArea(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    auto* capa = new QVBoxLayout(this);
-    capa->setContentsMargins(0, 0, 0, 0);
-    capa->addWidget(m_scroll);
-    m_cliente = new QWidget;
-    m_cliente->setFixedSize(1024, 768);
-    m_scroll->setWidget(m_cliente);
-
+    m_cliente = montarMarco(*this, entorno.comunes);
     const auto& c = entorno.comunes;
-    if (c.altoPantalla < c.altoMinimo) {
-        resize(1024, std::max(200, c.altoPantalla - 60));
-        setMaximumSize(1024, 768);
-    } else {
-        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setFixedSize(1024, 768);
-    }
     QPalette pal = palette();
     pal.setColor(QPalette::Window, qcolor(c.colorFondo));
     setPalette(pal);

@@ -17,7 +17,13 @@
 #include <QWidget>
 
 struct Entorno;
-class QScrollArea;
+namespace talvira {
+struct Comunes;
+}
+
+// Puts a 1024 × 768 client area into `ventana`: the window keeps that size, or
+// scrolls it on a screen lower than altoMinimo. Returns the client area.
+QWidget* montarMarco(QWidget& ventana, const talvira::Comunes& c);
 
 class VentanaModulo : public QWidget {
     Q_OBJECT
@@ -46,7 +52,6 @@ protected:
     Entorno& m_entorno;
 
 private:
-    QScrollArea* m_scroll = nullptr;
     QWidget* m_cliente = nullptr;
     bool m_saliendo = false;
 };

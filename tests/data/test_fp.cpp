@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "avisos.h"
+#include "datos_instalados.h"
 #include "bloques.h"
 #include "cargadores.h"
 #include "comunes.h"
@@ -25,32 +26,16 @@ namespace {
 
 using namespace talvira;
 
-const std::string carpeta = std::string(TALVIRA_APP_DIR) + "/";
-std::string ruta(const std::string& nombre) { return carpeta + nombre; }
-
-struct Carga {
-    std::string fichero;
-    bool cargado;
-    bool error;
-    std::vector<std::string> mensajes;
-};
+using datos::carpeta;
+using datos::ruta;
 
 // The vocational windows' data, each file loaded as the window that owns it loads it.
-struct Datos {
+struct Datos : datos::RegistroDeCargas {
     Comunes c;
     TablaTexto fpba = tabla60(), fpip = tabla60(), informa = tabla60(), materias = tabla60(),
                profesio = tabla60(), estadistica = tabla60();
     int numFpba = 0, numFpip = 0, numIpmodulos = 0, numMaterias = 0, numProfesio = 0, numEstadistica = 0;
     ListasEnteros lugBasica{formato::datlugbas}, lugIniciales{formato::datlugip};
-    std::vector<Carga> cargas;
-
-    void cargar(const std::string& fichero, const std::function<bool(const ContextoCarga&)>& f) {
-        AvisosGuardados avisos;
-        bool error = false;
-        const ContextoCarga ctx{avisos, error};
-        const bool ok = f(ctx);
-        cargas.push_back({fichero, ok, error, avisos.mensajes});
-    }
 
     Datos() {
         cargar("fp", [&](auto& x) {
@@ -141,12 +126,7 @@ protected:
 };
 
 TEST_F(Fp, CadaFicheroSeCargaSinAviso) {
-    for (const auto& k : d->cargas) {
-        SCOPED_TRACE(k.fichero);
-        EXPECT_TRUE(k.cargado);
-        EXPECT_FALSE(k.error);
-        EXPECT_TRUE(k.mensajes.empty()) << k.mensajes.front();
-    }
+    d->comprobarSinAvisos();
 }
 
 TEST_F(Fp, LosFicherosBinariosTienenElTamanoExacto) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "avisos.h"
+#include "datos_instalados.h"
 #include "bloques.h"
 #include "cargadores.h"
 #include "comunes.h"
@@ -24,33 +25,16 @@ namespace {
 using namespace talvira;
 namespace fs = std::filesystem;
 
-const std::string carpeta = std::string(TALVIRA_APP_DIR) + "/";
-std::string ruta(const std::string& nombre) { return carpeta + nombre; }
-
-// What one loader call left: its result, the shared flag and the messages shown.
-struct Carga {
-    std::string fichero;
-    bool cargado;
-    bool error;
-    std::vector<std::string> mensajes;
-};
+using datos::carpeta;
+using datos::ruta;
 
 // The degrees window's data, loaded once in the order of the window's creation.
-struct Datos {
+struct Datos : datos::RegistroDeCargas {
     Comunes c;
     TablaTexto materiasp = tabla75(), profesio = tabla60();
     int numMateriasp = 0, numProfesio = 0;
     std::vector<int> numArtes;
     std::vector<std::string> grados;  // "grados.txt", converted, read as the window reads it
-    std::vector<Carga> cargas;
-
-    void cargar(const std::string& fichero, const std::function<bool(const ContextoCarga&)>& f) {
-        AvisosGuardados avisos;
-        bool error = false;
-        const ContextoCarga ctx{avisos, error};
-        const bool ok = f(ctx);
-        cargas.push_back({fichero, ok, error, avisos.mensajes});
-    }
 
     Datos() {
         cargar("materiasp", [&](auto& x) { return cargarTextos(x, ruta("materiasp"), materiasp); });
@@ -97,12 +81,7 @@ protected:
 };
 
 TEST_F(Universidad, CadaFicheroSeCargaSinAviso) {
-    for (const auto& k : d->cargas) {
-        SCOPED_TRACE(k.fichero);
-        EXPECT_TRUE(k.cargado);
-        EXPECT_FALSE(k.error);
-        EXPECT_TRUE(k.mensajes.empty()) << k.mensajes.front();
-    }
+    d->comprobarSinAvisos();
 }
 
 TEST_F(Universidad, LosFicherosBinariosTienenElTamanoExacto) {
