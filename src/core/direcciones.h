@@ -6,6 +6,17 @@
 
 namespace talvira::direcciones {
 
+// Degree explorer, information sub-menu: the university entrance examination
+// (PAU) and admission (botinfo2); grants and aid for university students
+// (botinfo3).
+inline constexpr const char* pruebaAcceso =
+    "http://www.mecd.gob.es/educacion-mecd/areas-educacion/estudiantes/universidad/acceso.html";
+inline constexpr const char* becas = "http://www.becaseducacion.gob.es";
+
+// Prefix of a university's own address (BotIntUni); the address itself comes
+// from the data ("lugar").
+inline constexpr const char* prefijoUniversidad = "http://www.";
+
 // Degree explorer, masters screen: the official register of universities,
 // centres and titles (RUCT).
 inline constexpr const char* registroTitulos = "https://www.educacion.gob.es/ruct/home";

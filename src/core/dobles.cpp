@@ -12,11 +12,36 @@ std::string nombreCentro(const CentroDobles& centro) {
     return recortar(centro.nombre);
 }
 
-// s followed by blanks up to n characters (a longer s is kept whole).
-std::string rellenarHasta(std::string s, std::size_t n) {
-    const auto largo = longitudCaracteres(s);
-    if (largo < n) s.append(n - largo, ' ');
-    return s;
+// The grid rows of the double degrees containing degree d, by centre (of
+// community k, or of every community for k = 0): the centre's heading, then one
+// row per pair named by the other degree; and the communities of those centres.
+DoblesEnRejilla cuerpoDobles(const Comunes& c, int d, int k) {
+    DoblesEnRejilla r;
+    for (const auto& centro : c.dobles.centros) {
+        if (k != 0 && centro.comunidad != k) continue;
+        bool primera = true;
+        for (const auto& par : centro.pares) {
+            for (const int otro : {par.grado1 == d ? par.grado2 : -1, par.grado2 == d ? par.grado1 : -1}) {
+                if (otro < 0) continue;
+                if (primera) {
+                    r.filas.push_back(FilaRejilla{"- " + nombreCentro(centro), "", 0});
+                    if (centro.comunidad >= 1 && centro.comunidad <= DatosUniversidad::kComunidades)
+                        r.comunidades[static_cast<std::size_t>(centro.comunidad)] = true;
+                    primera = false;
+                }
+                r.filas.push_back(FilaRejilla{"+ " + rellenar(nombreCarreraRecortado(c, otro), kAnchoOtroGrado),
+                                              " " + par.nota, otro});
+            }
+        }
+    }
+    return r;
+}
+
+// The three title rows of both grids.
+std::vector<FilaRejilla> titulosDobles(const Comunes& c, int d) {
+    const auto& t = c.textos;
+    return {FilaRejilla{"     " + t.t(242) + " de...", "", 0}, FilaRejilla{"- " + nombreCarreraRecortado(c, d), "", 0},
+            FilaRejilla{"     " + t.t(593) + "...", "", 0}};
 }
 
 }  // namespace
@@ -61,33 +86,22 @@ std::vector<LineaGrado> doblesDeGrado(const Comunes& c, int d) {
 }
 
 DoblesEnRejilla rejillaDoblesDeGrado(const Comunes& c, int d) {
-    DoblesEnRejilla r;
-    const auto& t = c.textos;
-    std::vector<FilaRejilla> cuerpo;
-    for (const auto& centro : c.dobles.centros) {
-        bool primera = true;
-        for (const auto& par : centro.pares) {
-            if (par.grado1 != d && par.grado2 != d) continue;
-            if (primera) {
-                cuerpo.push_back(FilaRejilla{"- " + nombreCentro(centro), "", 0});
-                if (centro.comunidad >= 1 && centro.comunidad <= DatosUniversidad::kComunidades)
-                    r.comunidades[static_cast<std::size_t>(centro.comunidad)] = true;
-                primera = false;
-            }
-            const int otro = par.grado1 == d ? par.grado2 : par.grado1;
-            cuerpo.push_back(FilaRejilla{"+ " + rellenarHasta(nombreCarreraRecortado(c, otro), kAnchoOtroGrado),
-                                         " " + par.nota, otro});
-        }
-    }
-    if (cuerpo.empty()) {
-        r.filas.push_back(FilaRejilla{"     " + t.t(393), "", 0});
+    DoblesEnRejilla r = cuerpoDobles(c, d, 0);
+    if (r.filas.empty()) {
+        r.filas.push_back(FilaRejilla{"     " + c.textos.t(393), "", 0});
         return r;
     }
-    r.filas.push_back(FilaRejilla{"     " + t.t(242) + " de...", "", 0});
-    r.filas.push_back(FilaRejilla{"- " + nombreCarreraRecortado(c, d), "", 0});
-    r.filas.push_back(FilaRejilla{"     " + t.t(593) + "...", "", 0});
-    r.filas.insert(r.filas.end(), cuerpo.begin(), cuerpo.end());
+    auto filas = titulosDobles(c, d);
+    filas.insert(filas.end(), r.filas.begin(), r.filas.end());
+    r.filas = std::move(filas);
     return r;
+}
+
+std::vector<FilaRejilla> doblesDeComunidad(const Comunes& c, int d, int k) {
+    auto filas = titulosDobles(c, d);
+    const auto cuerpo = cuerpoDobles(c, d, k).filas;
+    filas.insert(filas.end(), cuerpo.begin(), cuerpo.end());
+    return filas;
 }
 
 UniversidadesComunidad centrosDoblesDeComunidad(const Comunes& c, int k) {

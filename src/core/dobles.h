@@ -37,6 +37,11 @@ struct DoblesEnRejilla {
 };
 DoblesEnRejilla rejillaDoblesDeGrado(const Comunes& c, int d);
 
+// The star map's click in double-degree mode: the rows of the grid above for
+// the centres of community k only, after the same three title rows (nothing
+// more when community k has none).
+std::vector<FilaRejilla> doblesDeComunidad(const Comunes& c, int d, int k);
+
 // The list of a map click in double-degree mode: the names of the double-degree
 // centres of community k (a centre's number is its university's number), or the
 // single line T292.

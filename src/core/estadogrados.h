@@ -30,6 +30,7 @@ struct EstadoGrados {
     std::vector<bool> encabezados;       // per line of the degree list
     std::vector<int> lineaAUniversidad;  // university list of a community
     std::vector<int> filaAGrado;         // rows of the by-university grid
+    std::vector<int> lineaDobles;        // the double-degree menu (0 for a branch heading)
 
     // The last universities-of-a-degree grid: heading row per community (0 =
     // absent) and the communities present (the star map's stars).

@@ -8,13 +8,6 @@ namespace talvira {
 
 namespace {
 
-// Pads with blanks to at least n characters.
-std::string rellenar(std::string s, std::size_t n) {
-    const std::size_t largo = longitudCaracteres(s);
-    if (largo < n) s.append(n - largo, ' ');
-    return s;
-}
-
 // A grid row from a line: its first `ancho` characters, then " " + the next four.
 FilaRejilla fila(const std::string& linea, std::size_t ancho, int grado = 0) {
     return {primerosCaracteres(linea, ancho), " " + columnas(linea, ancho + 1, ancho + 4), grado};
@@ -23,6 +16,12 @@ FilaRejilla fila(const std::string& linea, std::size_t ancho, int grado = 0) {
 NodoArbol hoja(const Comunes& c, int d) { return {nombreCarreraRecortado(c, d), d, {}}; }
 
 }  // namespace
+
+std::string rellenar(std::string s, std::size_t n) {
+    const std::size_t largo = longitudCaracteres(s);
+    if (largo < n) s.append(n - largo, ' ');
+    return s;
+}
 
 UniversidadesComunidad universidadesDeComunidad(const Comunes& c, int k) {
     UniversidadesComunidad r;
@@ -195,29 +194,6 @@ UniversidadesGrado universidadesDeGrado(const Comunes& c, int d) {
             }
             const std::string linea = rellenar(nombreUniversidad(c, o.universidad), 35) + textoNota(o.nota);
             r.filas.push_back(fila(" < " + linea, 38));
-        }
-    }
-    return r;
-}
-
-std::vector<FilaRejilla> doblesDeComunidad(const Comunes& c, int d, int k) {
-    std::vector<FilaRejilla> r{{"     " + c.textos.t(242) + " de...", "", 0},
-                               {"- " + nombreCarreraRecortado(c, d), "", 0},
-                               {"     " + c.textos.t(593) + "...", "", 0}};
-    for (const auto& centro : c.dobles.centros) {
-        if (centro.comunidad != k) continue;
-        bool encabezado = false;
-        for (const auto& p : centro.pares) {
-            for (const int otro : {p.grado1 == d ? p.grado2 : -1, p.grado2 == d ? p.grado1 : -1}) {
-                if (otro < 0) continue;
-                if (!encabezado) {
-                    encabezado = true;
-                    r.push_back(fila("- " + recortar(centro.nombre), 47));
-                }
-                const std::string linea =
-                    primerosCaracteres("+ " + nombreCarreraRecortado(c, otro) + std::string(31, ' '), 45) + p.nota;
-                r.push_back(fila(linea, 47));
-            }
         }
     }
     return r;

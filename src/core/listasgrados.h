@@ -1,9 +1,8 @@
 #pragma once
 // The lists of the degree explorer, built from the university tables: the
 // universities of a community, the degrees of a university with their marks, the
-// branch lists, the four other groupings of the tree, the universities of a
-// degree grouped by community, and the double degrees of a degree in one
-// community (the star map's click). The window only shows what these return.
+// branch lists, the four other groupings of the tree and the universities of a
+// degree grouped by community. The window only shows what these return.
 
 #include "universidad.h"
 
@@ -12,6 +11,9 @@
 #include <vector>
 
 namespace talvira {
+
+// s followed by blanks up to n characters (a longer s is kept whole).
+std::string rellenar(std::string s, std::size_t n);
 
 // A line of a list and the degree behind it (0 for a heading).
 struct LineaGrado {
@@ -68,9 +70,5 @@ struct UniversidadesGrado {
     std::array<bool, DatosUniversidad::kComunidades + 1> presente{};
 };
 UniversidadesGrado universidadesDeGrado(const Comunes& c, int d);
-
-// The double degrees containing degree d taught in community k, with the three
-// title rows; each pair named by the other degree.
-std::vector<FilaRejilla> doblesDeComunidad(const Comunes& c, int d, int k);
 
 }  // namespace talvira

@@ -26,6 +26,7 @@ std::vector<PasoCreacion> pasosCreacion() {
          [](Entorno& e) {
              auto* w = new TForm1(e);
              e.ventanas.form1 = w;
+             if (auto* est = e.ventanas.formEstGra) w->ganchos.estadisticas = [est, w] { est->mostrarDesde(w); };
              e.ventanas.form0->registrarPuerta(1, [w] {
                  w->botinformacionClick();
                  return w;

@@ -2,7 +2,7 @@
 
 #include "comunes.h"
 #include "grados.h"
-#include "listasgrados.h"
+#include "dobles.h"
 #include "recursos.h"
 #include "ui_MapaEstrellas.h"
 #include "ventanamodulo.h"

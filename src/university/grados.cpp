@@ -4,7 +4,6 @@
 #include "comunes.h"
 #include "delegadosgrados.h"
 #include "direcciones.h"
-#include "direccionesgrados.h"
 #include "etiqueta.h"
 #include "lienzo.h"
 #include "listaimagenes.h"
@@ -150,6 +149,9 @@ void TForm1::prepararControles() {
 
     m_yPaneles = {u.PanelSel->y(), u.PanelSelTit->y(), u.PanelCarSel->y()};
     m_altoCarSel = u.PanelCarSel->height();
+    m_rectSalidas = u.RichSalidas->geometry();
+    m_posImprimirN = u.BotImprimirN->pos();
+    prepararPresentacion();
 
     // Hovering the menu opens and closes its sub-menus; the background closes them.
     for (QWidget* w : {static_cast<QWidget*>(u.Botinfo), static_cast<QWidget*>(u.PanelMenu2),
@@ -218,22 +220,18 @@ void TForm1::conectar() {
     connect(u.botinfo1, &QPushButton::clicked, this, &TForm1::botinfo1Click);
     connect(u.ButEstadisticas, &QPushButton::clicked, this, &TForm1::ButEstadisticasClick);
     connect(u.menui6, &QPushButton::clicked, this, &TForm1::menui6Click);
-    connect(u.LabelMaster2, &Etiqueta::pulsada, this, [this] {
-        m_entorno.plataforma.abrirEnEscritorio(QUrl(QString::fromLatin1(talvira::direcciones::registroTitulos)));
-    });
     const std::pair<QPushButton*, talvira::ModoArtes> artes[] = {{u.BotArtesPlas, talvira::ModoArtes::plasticas},
                                                                  {u.BotMusica, talvira::ModoArtes::musica},
                                                                  {u.BotDanza, talvira::ModoArtes::danza},
                                                                  {u.BotDramatico, talvira::ModoArtes::dramatico}};
     for (const auto& [boton, modo] : artes)
         connect(boton, &QPushButton::clicked, this, [this, modo = modo] { artesClick(modo); });
-    for (const auto& [boton, gancho] : std::initializer_list<std::pair<QPushButton*, std::function<void()>*>>{
-             {u.BotArtesTit, &ganchos.artesTitulos},
-             {u.BotArtesEsp, &ganchos.artesEspecialidades},
-             {u.BotArtesLug, &ganchos.artesLugares}})
-        connect(boton, &QPushButton::clicked, this, [gancho] {
-            if (*gancho) (*gancho)();
-        });
+    connect(u.LabelMaster2, &Etiqueta::pulsada, this, &TForm1::LabelMaster2Click);
+    connect(u.BotArtesTit, &QPushButton::clicked, this, &TForm1::BotArtesTitClick);
+    connect(u.BotArtesEsp, &QPushButton::clicked, this, &TForm1::BotArtesEspClick);
+    connect(u.BotArtesLug, &QPushButton::clicked, this, &TForm1::BotArtesLugClick);
+    connect(u.ListSel, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* i) { ListSelDblClick(m_ui->ListSel->row(i)); });
 
     connect(u.mapa, &MapaRegiones::regionPulsada, this, &TForm1::mapaClick);
     connect(u.ListComunidad, &QListWidget::itemClicked, this,
@@ -328,39 +326,16 @@ void TForm1::menui5Click() {
 }
 
 void TForm1::botinfo2Click() {
-    m_entorno.plataforma.abrirEnEscritorio(QUrl(QString::fromLatin1(talvira::direccionesGrados::pruebaAcceso)));
+    m_entorno.plataforma.abrirEnEscritorio(QUrl(QString::fromLatin1(talvira::direcciones::pruebaAcceso)));
 }
 
 void TForm1::botinfo3Click() {
-    m_entorno.plataforma.abrirEnEscritorio(QUrl(QString::fromLatin1(talvira::direccionesGrados::becas)));
+    m_entorno.plataforma.abrirEnEscritorio(QUrl(QString::fromLatin1(talvira::direcciones::becas)));
 }
 
-void TForm1::BotDoblesClick() {
-    if (ganchos.dobles) ganchos.dobles();
-}
-void TForm1::BotMasterClick() {
-    if (ganchos.master) ganchos.master();
-}
-void TForm1::botinfo1Click() {
-    if (ganchos.presentacion) ganchos.presentacion();
-}
 void TForm1::ButEstadisticasClick() {
+    mostrarSubmenus(false, false);
     if (ganchos.estadisticas) ganchos.estadisticas();
-}
-void TForm1::menui6Click() {
-    if (ganchos.otros) ganchos.otros();
-}
-void TForm1::artesClick(talvira::ModoArtes modo) {
-    if (ganchos.artes) ganchos.artes(modo);
-}
-void TForm1::BotDoblesCarClick() {
-    if (ganchos.doblesCarrera) ganchos.doblesCarrera();
-}
-void TForm1::BotImprimirClick() {
-    if (ganchos.imprimir) ganchos.imprimir();
-}
-void TForm1::BotImprimirNClick() {
-    if (ganchos.imprimirCarrera) ganchos.imprimirCarrera();
 }
 
 // ---- Back ----------------------------------------------------------------------
@@ -368,12 +343,8 @@ void TForm1::BotImprimirNClick() {
 void TForm1::BotRetrocederClick() {
     auto& e = m_estado;
     auto& u = *m_ui;
-    if (ganchos.retroceder) ganchos.retroceder();
     if (e.masterVisible) {
-        e.masterVisible = false;
-        u.RichSalidas->hide();
-        u.LabelMaster->hide();
-        u.LabelMaster2->hide();
+        cerrarMaster();
         u.PanelMenu->show();
         ocultarSeleccion();
         u.BotRetroceder->hide();
@@ -381,18 +352,26 @@ void TForm1::BotRetrocederClick() {
     }
     e.imprimiendo = false;
     moverPanelesSeleccion(0);
-    if (e.modoArtes != talvira::ModoArtes::ninguno) {
-        e.modoArtes = talvira::ModoArtes::ninguno;
-        for (QPushButton* b : {u.BotArtesTit, u.BotArtesEsp, u.BotArtesLug}) b->hide();
-        u.ListSel->clear();
-        u.ListComunidad->clear();
-    }
+    if (e.modoArtes != talvira::ModoArtes::ninguno) salirDeArtes();
     if (!e.modoGrados) {
+        // The centres of a community in double-degree mode go back to the map.
+        if (e.modoDobles && m_lista == ContenidoLista::centrosDobles && u.ListComunidad->isVisible()) {
+            u.ListComunidad->hide();
+            m_lista = ContenidoLista::nada;
+            u.mapa->restaurar();
+            u.PanelEstrellas->show();
+            return;
+        }
         ocultarSeleccion();
+        ocultarMapaEstrellas();
         u.ListComunidad->hide();
+        u.ListComunidad->clear();
+        m_lista = ContenidoLista::nada;
         u.PanelEstrellas->hide();
         e.modoOtros = false;
         e.modoDobles = false;
+        m_itemOtros = -1;
+        m_gradoDobles = 0;
         u.PanelMenu->show();
         u.BotRetroceder->hide();
         return;
@@ -468,6 +447,16 @@ void TForm1::llenarLista(QListWidget* lista, const std::vector<talvira::LineaGra
         auto* item = new QListWidgetItem(qtexto(l.texto), lista);
         item->setData(RolEncabezado, l.encabezado);
     }
+}
+
+void TForm1::mostrarLineas(QListWidget* lista, const std::vector<std::string>& lineas) {
+    lista->clear();
+    for (const auto& l : lineas) lista->addItem(qtexto(l));
+    lista->scrollToTop();
+}
+
+void TForm1::abrirDireccion(const std::string& direccion) {
+    if (!direccion.empty()) m_entorno.plataforma.abrirEnEscritorio(QUrl(qtexto(direccion)));
 }
 
 void TForm1::mostrarEnRejilla(const std::vector<talvira::FilaRejilla>& filas) {

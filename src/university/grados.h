@@ -12,16 +12,20 @@
 // weighting documents (TForm6). "Back" leaves one level; menui5 returns to the
 // main menu (or the assistant).
 //
-// The double-degree, masters, arts, other-studies and presentation screens, the
-// printouts and the statistics window are reached through `ganchos`: the buttons
-// exist and call them; the changes that build those screens fill them.
+// The same window hosts the double-degree screens, the masters text, the arts
+// files, the other studies, the presentation of the new titles and the
+// printouts; the statistics window (another unit) opens through `ganchos`.
 //
-// The handlers live in three files: grados.cpp (creation, menu, back, exit),
+// The handlers live in several files: grados.cpp (creation, menu, back, exit),
 // gradoslugares.cpp (by place), gradoscarreras.cpp (by degree and the degree
-// buttons).
+// buttons), gradosdobles.cpp (double degrees), gradosotros.cpp (masters, arts
+// and other studies), gradospresentacion.cpp (the new titles) and
+// gradosimpresion.cpp (the printouts).
 
+#include "artes.h"
 #include "estadogrados.h"
 #include "listasgrados.h"
+#include "presentacion.h"
 #include "ventanamodulo.h"
 
 #include <QImage>
@@ -32,6 +36,9 @@
 
 namespace Ui {
 class TForm1;
+}
+namespace talvira {
+struct Impreso;
 }
 class QTreeWidgetItem;
 
@@ -50,16 +57,10 @@ public:
     // True when a data file was missing at creation: the program is ending.
     bool terminacionPedida() const { return m_terminar; }
 
-    // The screens other changes build; each button calls its hook when set.
+    // Windows of other units the explorer opens: set by the program when it
+    // creates the explorer.
     struct Ganchos {
-        std::function<void()> dobles, doblesCarrera, master, presentacion, estadisticas, otros, imprimir,
-            imprimirCarrera, artesTitulos, artesEspecialidades, artesLugares;
-        std::function<void(talvira::ModoArtes)> artes;
-        // A click in ListComunidad outside the by-place road (double-degree menu,
-        // other studies, arts specialities), and a map click in double-degree mode.
-        std::function<void(int fila)> listaComunidad;
-        std::function<void(int comunidad)> mapaDobles;
-        std::function<void()> retroceder;  // "back" of those screens, before the general one
+        std::function<void()> estadisticas;  // ButEstadisticas: the degree statistics window
     } ganchos;
 
     // Main menu door 1: the explorer opens on its menu.
@@ -104,6 +105,29 @@ public:
 
     void BotRetrocederClick();
 
+    // Double degrees: a degree of the double-degree menu.
+    void menuDoblesClick(int fila);
+
+    // Masters
+    void LabelMaster2Click();
+
+    // Arts
+    void BotArtesTitClick();
+    void BotArtesEspClick();
+    void BotArtesLugClick();
+    void ListSelDblClick(int fila);
+    const talvira::FicheroArtes& ficheroArtes() const { return m_artes; }
+
+    // Other studies: a click on line `fila` of their list.
+    void otrosClick(int fila);
+
+    // The presentation of the new titles.
+    void TimergradoTimer();
+    void TimerfraseTimer();
+    void BotAvanzaClick();
+    void BotAcabarGClick();
+    const talvira::PresentacionGrados& presentacion() const { return m_presentacion; }
+
     // Used by the star map: the grid's rows (a list of two-column rows), and the
     // grid scrolled so that `fila` is its top row.
     void mostrarEnRejilla(const std::vector<talvira::FilaRejilla>& filas);
@@ -130,6 +154,24 @@ private:
     void ponerTitulo(const QString& titulo);
     void llenarLista(class QListWidget* lista, const std::vector<talvira::LineaGrado>& lineas);
     void mostrarSubmenus(bool info, bool artes);
+    void mostrarLineas(class QListWidget* lista, const std::vector<std::string>& lineas);
+    void abrirDireccion(const std::string& direccion);
+
+    // Screens of gradosdobles.cpp, gradosotros.cpp and gradospresentacion.cpp.
+    void mapaDobles(int k);
+    void mapaArtes(int k);
+    void especialidadClick(int s);
+    void salirDeArtes();
+    void cerrarMaster();
+    void prepararPresentacion();
+    void copiarPaneles();
+
+    // Printouts (gradosimpresion.cpp): the print dialog, then the page model.
+    bool imprimir(const talvira::Impreso& impreso);  // false when cancelled
+    std::vector<std::string> lineasPerfil() const;
+
+    // What ListComunidad holds, so that a click on it does the right thing.
+    enum class ContenidoLista { nada, universidades, menuDobles, centrosDobles, otros, especialidades };
 
     Ui::TForm1* m_ui;
     talvira::EstadoGrados m_estado;
@@ -139,4 +181,15 @@ private:
     QList<QImage> m_imagenes, m_ramas;
     QList<int> m_yPaneles;  // PanelSel, PanelSelTit, PanelCarSel as designed
     int m_altoCarSel = 0;   // PanelCarSel's designed height (all degree buttons)
+    QRect m_rectSalidas;    // RichSalidas as designed (the masters text moves it down)
+    QPoint m_posImprimirN;  // BotImprimirN as designed (the arts screens move it up)
+
+    ContenidoLista m_lista = ContenidoLista::nada;
+    int m_gradoDobles = 0;                    // the degree chosen in the double-degree menu
+    std::vector<std::string> m_master;        // the masters text, as shown
+    talvira::FicheroArtes m_artes;            // the arts file of the current arts mode
+    int m_itemOtros = -1;                     // the other-study item shown (list line), -1 none
+    std::string m_nombreOtros;
+    std::vector<std::string> m_descripcionOtros;
+    talvira::PresentacionGrados m_presentacion;
 };

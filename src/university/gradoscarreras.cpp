@@ -9,7 +9,6 @@
 #include "comunes.h"
 #include "delegadosgrados.h"
 #include "direcciones.h"
-#include "direccionesgrados.h"
 #include "fichero.h"
 #include "listaimagenes.h"
 #include "pasarelaFP.h"
@@ -178,15 +177,18 @@ void TForm1::BotReqClick() {
     mostrarVista(m_ui->ListSel);
 }
 
-void TForm1::BotSalClick() {
+std::vector<std::string> TForm1::lineasPerfil() const {
     const auto& c = m_entorno.comunes;
-    m_estado.modoDobles = false;
     const std::string enIdioma = c.carpetaIdioma + "grados.txt";
     const std::string nombre = c.idiomaEnCarpeta && talvira::existeFichero(enIdioma) ? enIdioma : "grados.txt";
     const auto fichero = talvira::leerLineas(nombre).value_or(std::vector<std::string>{});
-    const auto lineas = talvira::perfilGrado(fichero, talvira::codigoGrado(c, m_estado.carreraActual));
+    return talvira::perfilGrado(fichero, talvira::codigoGrado(c, m_estado.carreraActual));
+}
+
+void TForm1::BotSalClick() {
+    m_estado.modoDobles = false;
     QStringList texto;
-    for (const auto& l : lineas) texto << qtexto(l);
+    for (const auto& l : lineasPerfil()) texto << qtexto(l);
     m_ui->RichSalidas->setPlainText(texto.join(QLatin1Char('\n')));
     m_ui->RichSalidas->moveCursor(QTextCursor::Start);
     ocultarMapaEstrellas();
@@ -212,5 +214,5 @@ void TForm1::BotIntUniClick() {
     const auto& web = talvira::webUniversidad(m_entorno.comunes, m_estado.universidadActual);
     if (web.empty()) return;
     m_entorno.plataforma.abrirEnEscritorio(
-        QUrl(QString::fromLatin1(talvira::direccionesGrados::prefijoUniversidad) + qtexto(web)));
+        QUrl(QString::fromLatin1(talvira::direcciones::prefijoUniversidad) + qtexto(web)));
 }

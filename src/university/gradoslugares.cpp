@@ -13,16 +13,20 @@ void TForm1::mapaClick(int region) {
     if (region < 1 || region > kComunidades) return;
     const int k = region >= 18 ? 1 : region;  // Ceuta and Melilla: their universities are Andalusian
     m_estado.comunidadActual = k;
+    if (m_estado.modoArtes == talvira::ModoArtes::plasticas) {
+        mapaArtes(k);
+        return;
+    }
     if (m_estado.modoDobles) {
-        if (ganchos.mapaDobles) ganchos.mapaDobles(k);
+        mapaDobles(k);
         return;
     }
     auto& c = m_entorno.comunes;
     const auto r = talvira::universidadesDeComunidad(c, k);
     c.tablaTrabajo1.poner(0, r.titulo);
     m_estado.lineaAUniversidad = r.universidades;
-    m_ui->ListComunidad->clear();
-    for (const auto& l : r.lineas) m_ui->ListComunidad->addItem(qtexto(l));
+    mostrarLineas(m_ui->ListComunidad, r.lineas);
+    m_lista = ContenidoLista::universidades;
     m_ui->PanelMapa->hide();
     m_ui->PanelEstrellas->hide();
     m_ui->ListComunidad->show();
@@ -31,10 +35,15 @@ void TForm1::mapaClick(int region) {
 
 void TForm1::ListComunidadClick(int fila) {
     const auto& e = m_estado;
-    if (e.caminoTodos || e.modoDobles || e.modoOtros || e.modoArtes != talvira::ModoArtes::ninguno) {
-        if (ganchos.listaComunidad) ganchos.listaComunidad(fila);
-        return;
+    switch (m_lista) {
+        case ContenidoLista::menuDobles: menuDoblesClick(fila); return;
+        case ContenidoLista::otros: otrosClick(fila); return;
+        case ContenidoLista::especialidades: especialidadClick(fila); return;
+        case ContenidoLista::universidades: break;
+        case ContenidoLista::centrosDobles:
+        case ContenidoLista::nada: return;
     }
+    if (e.caminoTodos) return;
     if (fila < 0 || fila >= static_cast<int>(e.lineaAUniversidad.size())) return;
     const int u = e.lineaAUniversidad[static_cast<std::size_t>(fila)];
     if (u == 0) return;

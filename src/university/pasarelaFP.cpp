@@ -1,6 +1,7 @@
 #include "pasarelaFP.h"
 
 #include "comunes.h"
+#include "degradado.h"
 #include "plataforma.h"
 #include "texto.h"
 #include "ui_pasarelaFP.h"
@@ -11,18 +12,6 @@
 #include <QUrl>
 
 namespace {
-
-// White at the top to `abajo` at the bottom, one step per pixel row.
-void degradado(QImage& img, const QColor& abajo) {
-    const int alto = img.height();
-    for (int y = 0; y < alto; ++y) {
-        const double f = alto > 1 ? double(y) / (alto - 1) : 0;
-        const QRgb c = qRgb(int(255 + (abajo.red() - 255) * f), int(255 + (abajo.green() - 255) * f),
-                            int(255 + (abajo.blue() - 255) * f));
-        auto* fila = reinterpret_cast<QRgb*>(img.scanLine(y));
-        std::fill(fila, fila + img.width(), c);
-    }
-}
 
 void prepararTabla(QTableWidget* t, int ancho0, int ancho1) {
     t->setColumnCount(2);
@@ -46,7 +35,7 @@ TForm6::TForm6(Entorno& entorno) : VentanaModulo(entorno, QStringLiteral("Form6"
     estilizar();
     for (Lienzo* fondo : {u.ImageFondo1, u.ImageFondo2}) {
         fondo->canvas() = QImage(1024, 768, QImage::Format_RGB32);
-        degradado(fondo->canvas(), qcolor(c.colorGranate));
+        pintarDegradado(fondo->canvas(), qcolor(c.colorGranate));
         fondo->lower();
     }
     QFont titulo(QStringLiteral("Sans"), 15, QFont::Bold);

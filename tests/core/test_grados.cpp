@@ -5,6 +5,7 @@
 
 #include "accesogrados.h"
 #include "carpeta_temporal.h"
+#include "dobles.h"
 #include "formatos.h"
 #include "listasgrados.h"
 #include "texto.h"
@@ -431,11 +432,12 @@ TEST(MapaEstrellasDobles, ElOtroGradoDeCadaParEnLaComunidad) {
     EXPECT_EQ(filas[1].col0, "- Derecho");
     EXPECT_EQ(filas[2].col0, "     T593...");
     EXPECT_EQ(filas[3].col0, "- Universidad de Madrid");
-    // The other degree's name and 31 blanks, cut to 45 characters, then the mark;
-    // the grid cuts the line after 47 characters.
-    EXPECT_EQ(filas[4].col0, "+ ADE" + std::string(31, ' ') + " 9,9");
-    EXPECT_EQ(filas[4].col1, " ");
-    EXPECT_EQ(filas[5].col0, "+ Ciencias Políticas" + std::string(25, ' ') + "11");
-    EXPECT_EQ(filas[5].col1, " ,0");
+    // As in the grid of all the degree's double degrees: the other degree's name
+    // padded to 45 characters, the mark whole in the second column.
+    EXPECT_EQ(filas[4].col0, "+ ADE" + std::string(42, ' '));
+    EXPECT_EQ(filas[4].col1, "  9,9");
+    EXPECT_EQ(filas[4].grado, ade);
+    EXPECT_EQ(filas[5].col0, "+ Ciencias Políticas" + std::string(27, ' '));
+    EXPECT_EQ(filas[5].col1, " 11,0");
     EXPECT_EQ(doblesDeComunidad(m.c, derecho, 9).size(), 3u);
 }

@@ -1,0 +1,214 @@
+// The presentation of the new university titles: the diagram of Grado, Máster
+// and Doctorado behind seven white covering panels, uncovered step by step while
+// a sentence is revealed from the left. The steps and ticks are the core's
+// (presentacion.h); this file copies the panels and the sentence to the widgets.
+
+#include "grados.h"
+
+#include "comunes.h"
+#include "degradado.h"
+#include "lienzo.h"
+#include "ui_grados.h"
+#include "ventanas.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace {
+
+// The covering panels 1..7 of the presentation (index 0 unused).
+std::array<QWidget*, talvira::PresentacionGrados::kPaneles + 1> panelesMueve(Ui::TForm1& u) {
+    return {nullptr,         u.PanelMueve1, u.panelmueve2, u.Panelmueve3,
+            u.Panelmueve4,   u.Panelmueve5, u.Panelmueve6, u.Panelmueve7};
+}
+
+// A sentence wider than the label's final width is broken in two lines at the
+// blank nearest its middle, so that the widening label reveals all of it.
+QString partirFrase(const QString& frase, const QFontMetrics& fm, int ancho) {
+    if (fm.horizontalAdvance(frase) <= ancho) return frase;
+    const int medio = static_cast<int>(frase.size()) / 2;
+    int corte = -1;
+    for (int i = 0; i < frase.size(); ++i)
+        if (frase[i] == QLatin1Char(' ') && (corte < 0 || std::abs(i - medio) < std::abs(corte - medio))) corte = i;
+    if (corte < 0) return frase;
+    return frase.left(corte) + QLatin1Char('\n') + frase.mid(corte + 1);
+}
+
+// A thick arrow from a to b with its head at b.
+void flecha(QPainter& p, QPointF a, QPointF b, const QColor& color) {
+    constexpr double kPunta = 14;
+    const QLineF linea(a, b);
+    const QLineF cuerpo(a, linea.pointAt(1 - kPunta / std::max(linea.length(), kPunta)));
+    p.setPen(QPen(color, 5, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(cuerpo);
+    QLineF lado1 = QLineF(b, a).unitVector();
+    lado1.setLength(kPunta);
+    QLineF lado2 = lado1;
+    lado1.setAngle(lado1.angle() + 28);
+    lado2.setAngle(lado2.angle() - 28);
+    QPainterPath punta;
+    punta.moveTo(b);
+    punta.lineTo(lado1.p2());
+    punta.lineTo(lado2.p2());
+    punta.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.fillPath(punta, color);
+}
+
+QString caja(const QColor& fondo, const QColor& borde, const QColor& letra, int radio) {
+    return QStringLiteral("QLabel { background-color: %1; border: 3px solid %2; border-radius: %3px; color: %4; }")
+        .arg(fondo.name(), borde.name())
+        .arg(radio)
+        .arg(letra.name());
+}
+
+}  // namespace
+
+void TForm1::prepararPresentacion() {
+    const auto& c = m_entorno.comunes;
+    auto& u = *m_ui;
+    const QColor granate = qcolor(c.colorGranate), panel = qcolor(c.colorPanel), marino = qcolor(c.colorLetra);
+
+    for (QWidget* p : panelesMueve(u)) {
+        if (!p) continue;
+        QPalette blanco = p->palette();
+        blanco.setColor(QPalette::Window, Qt::white);
+        p->setPalette(blanco);
+        p->setAutoFillBackground(true);
+        if (auto* marco = qobject_cast<QFrame*>(p)) marco->setFrameShape(QFrame::NoFrame);
+    }
+    QFont grande(QStringLiteral("Sans"), 20, QFont::Bold), caja14(QStringLiteral("Sans"), 14, QFont::Bold),
+        normal(QStringLiteral("Sans"), 11, QFont::Bold);
+    u.LabelGTitulo->setFont(grande);
+    u.LabelGTitulo->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(granate.name()));
+    u.LabelGEees->setFont(caja14);
+    u.LabelGEees->setStyleSheet(caja(granate, granate, Qt::white, 8));
+    u.LabelGEcts->setFont(normal);
+    u.LabelGEcts->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(marino.name()));
+    for (QLabel* l : {u.LabelGBach, u.LabelGGrado, u.LabelGMaster, u.LabelGDoctor, u.LabelGLaboral}) {
+        l->setFont(caja14);
+        l->setWordWrap(true);
+        l->setStyleSheet(caja(panel, granate, granate, 14));
+    }
+    u.LabelGO->setFont(caja14);
+    u.LabelGO->setStyleSheet(caja(Qt::white, granate, granate, 15));
+    u.LabelGTexto->setFont(QFont(QStringLiteral("Sans"), 13, QFont::Bold));
+    u.LabelGTexto->setStyleSheet(caja(panel, granate, granate, 0));
+    u.LabelGTexto->setWordWrap(false);
+
+    // As designed, so that every showing starts with the diagram covered.
+    for (QWidget* p : panelesMueve(u))
+        if (p) p->setProperty("geometriaInicial", p->geometry());
+
+    connect(&Timergrado, &QTimer::timeout, this, &TForm1::TimergradoTimer);
+    connect(&Timerfrase, &QTimer::timeout, this, &TForm1::TimerfraseTimer);
+    connect(u.BotAvanza, &QPushButton::clicked, this, &TForm1::BotAvanzaClick);
+    connect(u.BotAcabarG, &QPushButton::clicked, this, &TForm1::BotAcabarGClick);
+}
+
+void TForm1::botinfo1Click() {
+    const auto& c = m_entorno.comunes;
+    const auto& t = c.textos;
+    auto T = [&t](int n) { return qtexto(t.t(n)); };
+    auto& u = *m_ui;
+    Timergrado.stop();
+    Timerfrase.stop();
+    mostrarSubmenus(false, false);
+
+    u.LabelGTitulo->setText(T(552));
+    u.LabelGEees->setText(T(502));
+    u.LabelGEcts->setText(T(671));
+    u.LabelGBach->setText(T(466));
+    u.LabelGGrado->setText(T(522) + QLatin1Char('\n') + T(664) + QLatin1Char('\n') + T(665));
+    u.LabelGMaster->setText(T(551) + QLatin1Char('\n') + T(666) + QLatin1Char('\n') + T(667));
+    u.LabelGDoctor->setText(T(550) + QLatin1Char('\n') + T(668) + QLatin1Char('\n') + T(669));
+    u.LabelGLaboral->setText(T(485));
+    u.LabelGO->setText(T(670));
+    u.BotAvanza->setText(T(50));
+    u.BotAcabarG->setText(T(222));
+    u.LabelGTexto->clear();
+    u.LabelGTexto->resize(0, u.LabelGTexto->height());
+
+    // The background: the gradient, and the arrows between the boxes.
+    auto& fondo = u.ImageGrados->canvas();
+    fondo = QImage(u.ImageGrados->size(), QImage::Format_RGB32);
+    pintarDegradado(fondo, qcolor(c.colorGranate));
+    {
+        QPainter p(&fondo);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor color = qcolor(c.colorLetra);
+        const QRect bach = u.LabelGBach->geometry(), grado = u.LabelGGrado->geometry(),
+                    master = u.LabelGMaster->geometry(), doctor = u.LabelGDoctor->geometry(),
+                    laboral = u.LabelGLaboral->geometry();
+        auto derecha = [](const QRect& r) { return QPointF(r.right() + 1, r.center().y()); };
+        auto izquierda = [](const QRect& r, const QRect& origen) { return QPointF(r.left() - 1, origen.center().y()); };
+        flecha(p, derecha(bach), izquierda(grado, bach), color);
+        flecha(p, derecha(grado), izquierda(master, grado), color);
+        flecha(p, derecha(master), izquierda(doctor, master), color);
+        flecha(p, QPointF(grado.center().x(), grado.bottom() + 1), QPointF(grado.center().x(), laboral.top() - 1), color);
+        // This one ends a little short of its box: it is uncovered with the Máster.
+        flecha(p, QPointF(master.center().x(), master.bottom() + 1), QPointF(laboral.right() + 9, laboral.center().y()),
+               color);
+    }
+    u.ImageGrados->update();
+
+    for (QWidget* p : panelesMueve(u))
+        if (p) p->setGeometry(p->property("geometriaInicial").toRect());
+    for (int i = 1; i <= talvira::PresentacionGrados::kPaneles; ++i) {
+        const QWidget* p = panelesMueve(u)[static_cast<std::size_t>(i)];
+        m_presentacion.panel(i) = {p->x(), p->width()};
+    }
+    m_presentacion.iniciar(t);
+    u.BotAvanza->setEnabled(m_presentacion.avanzaActivo());
+    u.PanelGradosT->show();
+    u.PanelGradosT->raise();
+    Timergrado.start();
+}
+
+void TForm1::copiarPaneles() {
+    const auto paneles = panelesMueve(*m_ui);
+    for (int i = 1; i <= talvira::PresentacionGrados::kPaneles; ++i) {
+        QWidget* w = paneles[static_cast<std::size_t>(i)];
+        const auto& p = m_presentacion.panel(i);
+        w->setGeometry(p.x, w->y(), p.ancho, w->height());
+    }
+}
+
+void TForm1::TimergradoTimer() {
+    m_presentacion.tickGrado();
+    copiarPaneles();
+    if (m_presentacion.timerGrado()) return;
+    Timergrado.stop();
+    if (!m_presentacion.timerFrase() ||
+        talvira::PresentacionGrados::panelDePaso(m_presentacion.paso()) == 0)
+        return;
+    // This step's sentence, revealed from the left.
+    auto* texto = m_ui->LabelGTexto;
+    texto->setText(partirFrase(qtexto(m_presentacion.frase()), texto->fontMetrics(),
+                               talvira::PresentacionGrados::kAnchoFinalTexto - 12));
+    texto->resize(m_presentacion.anchoFrase(), texto->height());
+    Timerfrase.start();
+}
+
+void TForm1::TimerfraseTimer() {
+    m_presentacion.tickFrase();
+    m_ui->LabelGTexto->resize(m_presentacion.anchoFrase(), m_ui->LabelGTexto->height());
+    if (!m_presentacion.timerFrase()) Timerfrase.stop();
+}
+
+void TForm1::BotAvanzaClick() {
+    m_presentacion.avanzar();
+    copiarPaneles();
+    m_ui->BotAvanza->setEnabled(m_presentacion.avanzaActivo());
+    if (m_presentacion.timerGrado()) Timergrado.start();
+}
+
+void TForm1::BotAcabarGClick() {
+    Timergrado.stop();
+    Timerfrase.stop();
+    m_presentacion.acabar();
+    m_ui->PanelGradosT->hide();
+    m_ui->BotAvanza->setEnabled(m_presentacion.avanzaActivo());
+}

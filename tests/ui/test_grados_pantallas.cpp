@@ -1,0 +1,476 @@
+// The degree explorer's further screens on the compiled data set: the printouts
+// through the print dialog (cancelled, and confirmed as a PDF whose bold rows are
+// read back), the double degrees with the star map in double-degree mode, the
+// arts files, the other studies, the presentation of the new titles and the
+// degree statistics window opened from the explorer.
+
+#include "MapaEstrellas.h"
+#include "aviso.h"
+#include "direcciones.h"
+#include "est_grados.h"
+#include "form_menu.h"
+#include "grados.h"
+#include "instalacion_prueba.h"
+#include "pasarelaFP.h"
+#include "principal.h"
+#include "programa.h"
+#include "texto.h"
+#include "ui_est_grados.h"
+#include "ui_grados.h"
+#include "universidad.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// The print dialog either cancelled (no file) or confirmed as a printout to a
+// PDF file; addresses opened are recorded.
+class PlataformaPrueba final : public Plataforma {
+public:
+    void mostrarMensaje(const QString& texto) override { mensajes << texto; }
+    bool preguntar(const QString&, const QString&) override { return false; }
+    bool mostrarModal(QDialog&) override { return false; }
+    QString dialogoGuardar(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    bool abrirEnEscritorio(const QUrl& direccion) override {
+        abiertas << direccion;
+        return true;
+    }
+    bool dialogoImprimir(QPrinter& printer, QWidget*) override {
+        ++dialogos;
+        if (pdf.isEmpty()) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    }
+
+    QString pdf;  // empty: the student cancels the dialog
+    int dialogos = 0;
+    QStringList mensajes;
+    QList<QUrl> abiertas;
+};
+
+struct TextoPdf {
+    QString texto;
+    bool negrita = false;
+};
+
+// The text runs of a PDF, each with its weight, as pdftohtml reads them.
+QList<TextoPdf> textosDelPdf(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftohtml"),
+            {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-q"), QStringLiteral("-stdout"), pdf});
+    if (!p.waitForFinished(30000)) return {};
+    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    QList<TextoPdf> r;
+    static const QRegularExpression texto(QStringLiteral("<text [^>]*>(.*)</text>"));
+    static const QRegularExpression etiqueta(QStringLiteral("<[^>]*>"));
+    for (auto it = texto.globalMatch(xml); it.hasNext();) {
+        const QString dentro = it.next().captured(1);
+        QString limpio = dentro;
+        limpio.remove(etiqueta);
+        limpio.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+            .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&#34;"), QStringLiteral("\""));
+        r.push_back({limpio.simplified(), dentro.contains(QLatin1String("<b>"))});
+    }
+    return r;
+}
+
+QStringList columna(const QTableWidget* t, int c) {
+    QStringList r;
+    for (int i = 0; i < t->rowCount(); ++i) r << (t->item(i, c) ? t->item(i, c)->text() : QString());
+    return r;
+}
+
+QStringList lineas(const QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    return r;
+}
+
+}  // namespace
+
+class TestGradosPantallas : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<InstalacionPrueba> inst;
+    std::unique_ptr<PlataformaPrueba> plataforma;
+    std::unique_ptr<Entorno> entorno;
+    TForm1* f1 = nullptr;
+    TForm6* f6 = nullptr;
+    TForm7* f7 = nullptr;
+
+    talvira::Comunes& c() { return *inst->comunes; }
+    QString T(int n) { return qtexto(c().textos.t(n)); }
+    int gradoLlamado(const std::string& nombre) {
+        for (int d = 1; d <= c().numCarreran; ++d)
+            if (talvira::nombreCarreraRecortado(c(), d) == nombre) return d;
+        return 0;
+    }
+    int filaDe(const QListWidget* l, const QString& texto) { return static_cast<int>(lineas(l).indexOf(texto)); }
+    // Back (the all-degrees panel's own, then the general one) up to the menu.
+    void volverAlMenu() {
+        for (int i = 0; i < 3 && f1->ui()->PanelTree->isVisible(); ++i) f1->ButtonRetroNClick();
+        for (int i = 0; i < 6 && f1->ui()->BotRetroceder->isVisible(); ++i) f1->BotRetrocederClick();
+        QVERIFY(f1->ui()->PanelMenu->isVisible());
+    }
+
+private slots:
+    void init() {
+        inst = std::make_unique<InstalacionPrueba>();
+        QVERIFY(inst->arrancado);
+        plataforma = std::make_unique<PlataformaPrueba>();
+        entorno = std::make_unique<Entorno>(Entorno{*inst->comunes, inst->recursos, *plataforma, inst->ventanas});
+        f6 = new TForm6(*entorno);
+        inst->ventanas.form6 = f6;
+        f7 = new TForm7(*entorno);
+        inst->ventanas.form7 = f7;
+        f1 = new TForm1(*entorno);
+        inst->ventanas.form1 = f1;
+        QVERIFY(!f1->terminacionPedida());
+        f1->botinformacionClick();
+        f1->show();
+    }
+    void cleanup() {
+        delete f1;
+        delete f7;
+        delete f6;
+        inst->ventanas = Ventanas{};
+        entorno.reset();
+        plataforma.reset();
+        inst.reset();
+    }
+
+    void elInformeDeUnGradoLlegaAlPdfConSusNegritas() {
+        auto* u = f1->ui();
+        const int medicina = gradoLlamado("Medicina");
+        QVERIFY(medicina > 0);
+        f1->menunuevo1Click();
+        f1->elegirGrado(medicina);
+        QVERIFY(u->BotImprimirN->isVisible());
+        const QString titulo = u->PanelSelTit->text();
+        const QStringList filas = columna(u->GridNotas, 0);
+
+        // Cancelled: the dialog was shown, nothing printed, the screen unchanged.
+        QTest::mouseClick(u->BotImprimirN, Qt::LeftButton);
+        QCOMPARE(plataforma->dialogos, 1);
+        QCOMPARE(u->PanelSelTit->text(), titulo);
+        QCOMPARE(columna(u->GridNotas, 0), filas);
+        QVERIFY(u->GridNotas->isVisible());
+        QVERIFY(f7->isVisible());
+
+        // Confirmed: the report reaches the PDF with the three parts' headings in bold.
+        QTemporaryDir carpeta;
+        plataforma->pdf = carpeta.filePath(QStringLiteral("grado.pdf"));
+        QTest::mouseClick(u->BotImprimirN, Qt::LeftButton);
+        QCOMPARE(plataforma->dialogos, 2);
+        const auto textos = textosDelPdf(plataforma->pdf);
+        QVERIFY2(!textos.isEmpty(), "no text read from the PDF");
+        QStringList negritas, normales;
+        for (const auto& t : textos) (t.negrita ? negritas : normales) << t.texto;
+        QVERIFY2(negritas.contains(T(522) + QStringLiteral(": Medicina")), qPrintable(negritas.join('|')));
+        // (pdftohtml reads runs of blanks as one.)
+        for (const QString& cabecera : {QStringLiteral("- ") + T(593), QStringLiteral("- ") + T(277), T(278)})
+            QVERIFY2(negritas.contains(cabecera), qPrintable(cabecera + " not bold in: " + negritas.join('|')));
+        // A university line and the requirements' second line are regular.
+        const auto oviedo = std::find_if(normales.begin(), normales.end(),
+                                         [](const QString& s) { return s.startsWith(QLatin1String("Universidad de Oviedo")); });
+        QVERIFY2(oviedo != normales.end(), qPrintable(normales.join('|')));
+        for (const QString& s : negritas) QVERIFY2(!s.startsWith(QLatin1String("Universidad")), qPrintable(s));
+        // Back on the screen, and the next printout starts without bold rows.
+        QVERIFY(u->GridNotas->isVisible());
+        QVERIFY(c().negritas.empty());
+    }
+
+    void cadaBotonImprimeLoQueMuestraLaPantalla() {
+        auto* u = f1->ui();
+        const int derecho = gradoLlamado("Derecho");
+        QVERIFY(derecho > 0);
+        struct Caso {
+            const char* nombre;
+            std::function<void()> preparar;
+            QPushButton* boton;
+            QString titulo;  // empty: nothing is printed
+        };
+        const std::string otro = talvira::recortar(c().tablaOtros[1]);
+        const QList<Caso> casos{
+            {"masters", [&] { f1->BotMasterClick(); }, u->BotImprimir, T(551)},
+            {"double degrees of a degree",
+             [&] {
+                 f1->BotDoblesClick();
+                 f1->ListComunidadClick(filaDe(u->ListComunidad, QStringLiteral("Derecho")));
+             },
+             u->BotImprimir, T(242) + QStringLiteral(": Derecho")},
+            {"other study",
+             [&] {
+                 f1->menui6Click();
+                 f1->ListComunidadClick(0);
+             },
+             u->BotImprimir, T(290) + QStringLiteral(": ") + qtexto(otro)},
+            {"degrees of a university",
+             [&] {
+                 f1->menuCarUni3Click();
+                 f1->mapaClick(3);
+                 f1->ListComunidadClick(0);
+             },
+             u->BotImprimir, T(289) + QStringLiteral(": Universidad de Oviedo")},
+            {"no university selected",
+             [&] {
+                 f1->menuCarUni3Click();
+                 f1->mapaClick(3);
+             },
+             u->BotImprimir, QString()},
+            {"arts file", [&] { f1->artesClick(talvira::ModoArtes::danza); }, u->BotImprimirN, T(531)},
+        };
+        for (const auto& caso : casos) {
+            volverAlMenu();
+            caso.preparar();
+            c().lineasInforme.poner(0, "");
+            const int antes = plataforma->dialogos;
+            caso.boton->click();
+            if (caso.titulo.isEmpty()) {
+                QVERIFY2(plataforma->dialogos == antes, caso.nombre);
+                continue;
+            }
+            QVERIFY2(plataforma->dialogos == antes + 1, caso.nombre);
+            QVERIFY2(qtexto(c().lineasInforme.lineas[0]) == caso.titulo,
+                     qPrintable(QString::fromLatin1(caso.nombre) + ": " + qtexto(c().lineasInforme.lineas[0])));
+        }
+    }
+
+    void losDoblesGradosDeUnGradoYElMapaEnModoDobles() {
+        auto* u = f1->ui();
+        const int derecho = gradoLlamado("Derecho");
+        f1->menunuevo1Click();
+        f1->elegirGrado(derecho);
+        QTest::mouseClick(u->BotDoblesCar, Qt::LeftButton);
+        QVERIFY(f1->estado().modoDobles);
+        QVERIFY(u->GridNotas->isVisible());
+        const QStringList filas = columna(u->GridNotas, 0);
+        QCOMPARE(filas.value(1), QStringLiteral("- Derecho"));
+        QVERIFY(filas.filter(QRegularExpression(QStringLiteral("^\\+ "))).size() > 3);
+        QVERIFY(f7->isVisible());
+        QVERIFY(f7->TimerEstrellas.isActive());
+
+        // The stars are on the communities of the centres listed.
+        const auto& presente = f1->estado().presente;
+        int k = 0;
+        for (const auto& centro : c().dobles.centros)
+            if (filas.contains(QStringLiteral("- ") + qtexto(talvira::recortar(centro.nombre)))) {
+                QVERIFY(presente[static_cast<std::size_t>(centro.comunidad)]);
+                if (k == 0) k = centro.comunidad;
+            }
+        QVERIFY(k > 0);
+
+        // A click on the star map keeps only that community's centres.
+        f7->MapaEstrellasClick(k);
+        const QStringList deK = columna(u->GridNotas, 0);
+        QCOMPARE(deK.value(1), QStringLiteral("- Derecho"));
+        QVERIFY(deK.size() > 3 && deK.size() < filas.size());
+        for (const auto& centro : c().dobles.centros)
+            if (deK.contains(QStringLiteral("- ") + qtexto(talvira::recortar(centro.nombre))))
+                QCOMPARE(centro.comunidad, k);
+
+        // The universities button leaves double-degree mode.
+        QTest::mouseClick(u->BotUni, Qt::LeftButton);
+        QVERIFY(!f1->estado().modoDobles);
+        QCOMPARE(columna(u->GridNotas, 0).value(1), QString());
+
+        // From the menu: the degrees that take part, and one degree's double degrees.
+        volverAlMenu();
+        QTest::mouseClick(u->BotDobles, Qt::LeftButton);
+        QVERIFY(u->ListComunidad->isVisible());
+        QCOMPARE(u->ListComunidad->item(0)->text(), T(515));
+        const int fila = filaDe(u->ListComunidad, QStringLiteral("Derecho"));
+        QVERIFY(fila > 0);
+        QTest::mouseClick(u->ListComunidad->viewport(), Qt::LeftButton, {},
+                          u->ListComunidad->visualItemRect(u->ListComunidad->item(fila)).center());
+        QVERIFY(u->listSel2->isVisible());
+        QVERIFY(!u->ListSel->isVisible());
+        QCOMPARE(u->PanelSelTit->text(), T(242));
+        QVERIFY(lineas(u->listSel2).filter(QStringLiteral(" Derecho. + ")).size() > 3);
+        QVERIFY(u->BotImprimir->isVisible());
+        // Back closes the double-degree list.
+        f1->BotRetrocederClick();
+        QVERIFY(u->PanelMenu->isVisible());
+        QVERIFY(!u->ListComunidad->isVisible());
+        QVERIFY(!f1->estado().modoDobles);
+    }
+
+    void lasSeccionesDeLasEnsenanzasArtisticas() {
+        auto* u = f1->ui();
+        // Plastic arts: titles, then a speciality's centres, then a community's on the map.
+        u->BotArtesPlas->click();  // in its hover sub-menu
+        QCOMPARE(u->PanelSelTit->text(), T(529));
+        QVERIFY(u->ListSel->isVisible());
+        QVERIFY(u->BotArtesEsp->isVisible() && u->BotArtesLug->isVisible() && u->BotImprimirN->isVisible());
+        QCOMPARE(lineas(u->ListSel).value(0), qtexto(f1->ficheroArtes().linea(1)));
+        QVERIFY(!lineas(u->ListSel).contains(QStringLiteral("f1")));
+
+        QTest::mouseClick(u->BotArtesEsp, Qt::LeftButton);
+        QVERIFY(u->ListComunidad->isVisible());
+        QCOMPARE(u->ListComunidad->count(), 17);
+        f1->ListComunidadClick(1);  // speciality 1
+        const QStringList porEspecialidad = lineas(u->ListSel);
+        QCOMPARE(porEspecialidad.value(0), QStringLiteral("- Andalucía"));
+        QVERIFY(porEspecialidad.filter(QStringLiteral("  -  Tel. ")).size() > 3);
+
+        QTest::mouseClick(u->BotArtesLug, Qt::LeftButton);
+        QVERIFY(u->PanelEstrellas->isVisible());
+        QVERIFY(!u->ListComunidad->isVisible());
+        f1->mapaClick(13);
+        const QStringList madrid = lineas(u->ListSel);
+        QCOMPARE(madrid.value(0), QStringLiteral("- Madrid"));
+        QCOMPARE(madrid.filter(QRegularExpression(QStringLiteral("^- "))).size(), 1);
+        QVERIFY(u->PanelEstrellas->isVisible());  // another community may be chosen
+
+        // Back leaves the arts mode for the menu.
+        f1->BotRetrocederClick();
+        QVERIFY(u->PanelMenu->isVisible());
+        QCOMPARE(f1->estado().modoArtes, talvira::ModoArtes::ninguno);
+        QVERIFY(!u->BotArtesTit->isVisible());
+
+        // Music: the centres with their web lines, which open in the browser.
+        f1->artesClick(talvira::ModoArtes::musica);
+        QCOMPARE(u->PanelSelTit->text(), T(530));
+        QTest::mouseClick(u->BotArtesLug, Qt::LeftButton);
+        const QStringList centros = lineas(u->ListSel);
+        const int web = static_cast<int>(centros.indexOf(QRegularExpression(QStringLiteral(" *http.*"))));
+        QVERIFY(web > 0);
+        f1->ListSelDblClick(web);
+        QCOMPARE(plataforma->abiertas.value(0), QUrl(centros[web].trimmed()));
+        f1->ListSelDblClick(web - 1);  // the centre's name opens nothing
+        QCOMPARE(plataforma->abiertas.size(), 1);
+    }
+
+    void unOtroEstudioSuDescripcionSusPaginasYElDocumento() {
+        auto* u = f1->ui();
+        QTest::mouseClick(u->menui6, Qt::LeftButton);
+        QVERIFY(u->ListComunidad->isVisible());
+        QCOMPARE(u->ListComunidad->count(), c().numOtros);
+
+        f1->ListComunidadClick(0);
+        const QString nombre = u->ListComunidad->item(0)->text();
+        QCOMPARE(u->PanelSelTit->text(), nombre);
+        QVERIFY(u->ListSel->isVisible());
+        const QStringList descripcion = lineas(u->ListSel);
+        QVERIFY(descripcion.size() > 2 && descripcion.size() < 50);  // ends at the double blank line
+        QCOMPARE(descripcion.first(), qtexto(talvira::quitarBlancos(c().bloquesAsignaot.entrada(1, 1))));
+
+        // The third line opens the sports-centres document; the "- n" lines their pages.
+        f1->ListComunidadClick(2);
+        QCOMPARE(plataforma->abiertas.value(0).toLocalFile(),
+                 QDir::current().absoluteFilePath(QString::fromLatin1(talvira::direcciones::documentoDeportes)));
+        const int pagina = filaDe(u->ListComunidad, qtexto(talvira::quitarBlancos(c().tablaOtros[
+            static_cast<std::size_t>(c().numOtros - 2)])));
+        QVERIFY(u->ListComunidad->item(pagina)->text().startsWith(QLatin1String("- 1")));
+        f1->ListComunidadClick(pagina);
+        QCOMPARE(plataforma->abiertas.value(1), QUrl(QString::fromLatin1(talvira::direcciones::cursosGradoSuperior)));
+        QCOMPARE(u->PanelSelTit->text(), nombre);  // the description stays
+
+        f1->BotRetrocederClick();
+        QVERIFY(u->PanelMenu->isVisible());
+        QVERIFY(!f1->estado().modoOtros);
+    }
+
+    void lasMaestriasYSuEnlace() {
+        auto* u = f1->ui();
+        u->BotMaster->click();  // in its hover sub-menu
+        QVERIFY(u->RichSalidas->isVisible());
+        QVERIFY(u->LabelMaster2->isVisible());
+        QVERIFY(u->RichSalidas->y() > u->LabelMaster2->geometry().bottom());
+        QVERIFY(u->RichSalidas->toPlainText().size() > 500);
+        QCOMPARE(u->PanelSelTit->text(), T(551));
+        f1->LabelMaster2Click();
+        QCOMPARE(plataforma->abiertas.value(0), QUrl(QString::fromLatin1(talvira::direcciones::registroTitulos)));
+        f1->BotRetrocederClick();
+        QVERIFY(u->PanelMenu->isVisible());
+        QVERIFY(!f1->estado().masterVisible);
+        QCOMPARE(u->RichSalidas->y(), 5);  // back where the profile view wants it
+    }
+
+    void laPresentacionPasoAPaso() {
+        auto* u = f1->ui();
+        const int ancho3 = u->Panelmueve3->width();
+        u->botinfo1->click();  // in its hover sub-menu
+        QVERIFY(u->PanelGradosT->isVisible());
+        QVERIFY(u->BotAvanza->isEnabled());
+        QVERIFY(f1->Timergrado.isActive());
+        QCOMPARE(u->LabelGTitulo->text(), T(552));
+
+        // Runs the panel ticks, then the sentence ticks, of the current step.
+        auto correr = [&] {
+            for (int i = 0; i < 2000 && f1->Timergrado.isActive(); ++i) f1->TimergradoTimer();
+            QVERIFY(!f1->Timergrado.isActive());
+            for (int i = 0; i < 2000 && f1->Timerfrase.isActive(); ++i) f1->TimerfraseTimer();
+            QVERIFY(!f1->Timerfrase.isActive());
+        };
+        correr();
+        QCOMPARE(u->LabelGTexto->text().simplified(), T(539));  // a long sentence is shown in two lines
+        QVERIFY(u->LabelGTexto->width() > 600);
+        QVERIFY(u->PanelMueve1->width() > 0);
+
+        for (int paso = 1; paso <= 4; ++paso) {
+            QTest::mouseClick(u->BotAvanza, Qt::LeftButton);
+            correr();
+        }
+        QCOMPARE(u->LabelGTexto->text().simplified(), T(544));
+        QCOMPARE(u->PanelMueve1->width(), 0);
+        QCOMPARE(u->panelmueve2->width(), 0);
+        QCOMPARE(u->Panelmueve3->width(), 0);
+        QVERIFY(u->Panelmueve4->width() > 0);
+
+        for (int paso = 5; paso <= 9; ++paso) {
+            QTest::mouseClick(u->BotAvanza, Qt::LeftButton);
+            correr();
+        }
+        QVERIFY(!u->BotAvanza->isEnabled());
+        for (QWidget* p : {u->Panelmueve4, u->Panelmueve5, u->Panelmueve6, u->Panelmueve7}) QCOMPARE(p->width(), 0);
+        QCOMPARE(u->LabelGTexto->text().simplified(), T(548) + QLatin1Char(' ') + T(549));
+
+        QTest::mouseClick(u->BotAcabarG, Qt::LeftButton);
+        QVERIFY(!u->PanelGradosT->isVisible());
+        QVERIFY(u->BotAvanza->isEnabled());
+        // Opening it again starts from the covered diagram.
+        f1->botinfo1Click();
+        QCOMPARE(f1->presentacion().paso(), 0);
+        QCOMPARE(u->Panelmueve3->width(), ancho3);
+    }
+
+    void lasEstadisticasSeAbrenDesdeElExploradorYVuelven() {
+        // The program's own creation steps, which wire the statistics button.
+        InstalacionPrueba otra;
+        QVERIFY(otra.arrancado);
+        for (const auto& paso : pasosCreacion())
+            if (paso.crear) paso.crear(otra.entorno);
+        auto* explorador = otra.ventanas.form1;
+        auto* estadisticas = otra.ventanas.formEstGra;
+        QVERIFY(explorador && estadisticas);
+        explorador->botinformacionClick();
+        explorador->show();
+        explorador->ui()->ButEstadisticas->click();  // in its hover sub-menu
+        QVERIFY(estadisticas->isVisible());
+        QVERIFY(!explorador->isVisible());
+        QTest::mouseClick(estadisticas->ui()->ButtonTrabajo, Qt::LeftButton);
+        QTest::mouseClick(estadisticas->ui()->ButtonRetroEsta, Qt::LeftButton);
+        QVERIFY(!estadisticas->isVisible());
+        QVERIFY(explorador->isVisible());
+        QVERIFY(explorador->ui()->PanelMenu->isVisible());
+        delete explorador;
+        delete otra.ventanas.form7;
+        delete estadisticas;
+        delete otra.ventanas.form6;
+        delete otra.ventanas.formmenu;
+        delete otra.ventanas.form4;
+        delete otra.ventanas.form0;
+    }
+};
+
+QTEST_MAIN(TestGradosPantallas)
+#include "test_grados_pantallas.moc"
