@@ -6,6 +6,8 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPageLayout>
+#include <QPrinter>
 
 #include <functional>
 #include <QStringList>
@@ -28,9 +30,19 @@ public:
         accion(dialogo);
         return dialogo.result() == QDialog::Accepted;
     }
-    bool dialogoImprimir(QPrinter&, QWidget*) override {
+    // Notes how the printer came to the dialog; once accepted with a PDF
+    // destination, the printout goes to that file.
+    bool dialogoImprimir(QPrinter& printer, QWidget*) override {
         ++dialogosImprimir;
-        return aceptarImpresion;
+        trabajoImpresion = printer.docName();
+        orientacionImpresion = printer.pageLayout().orientation();
+        ficheroSugeridoImpresion = printer.outputFileName();
+        if (!aceptarImpresion) return false;
+        if (!destinoPdf.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(destinoPdf);
+        }
+        return true;
     }
     QString dialogoGuardar(QWidget*, const QString&, const QString& sugerido, const QString&) override {
         sugerencias << sugerido;
@@ -47,8 +59,12 @@ public:
     std::function<void(QDialog&)> accionModal;  // what the student does in the next modal dialog
     bool respuestaModal = false;                // the answer when no action is scripted
     int modales = 0;
-    bool aceptarImpresion = true;
+    bool aceptarImpresion = true;  // false = the student cancels the print dialog
+    QString destinoPdf;            // where an accepted printout goes; empty = the printer as prepared
     int dialogosImprimir = 0;
+    QString trabajoImpresion;      // the last print dialog's job title, orientation and suggested file
+    QPageLayout::Orientation orientacionImpresion = QPageLayout::Portrait;
+    QString ficheroSugeridoImpresion;
     QString rutaGuardar;        // empty = the save dialog is cancelled
     QStringList sugerencias;
     QList<QUrl> abiertas;

@@ -356,10 +356,8 @@ void TForm1::BotRetrocederClick() {
     if (!e.modoGrados) {
         // The centres of a community in double-degree mode go back to the map.
         if (e.modoDobles && m_lista == ContenidoLista::centrosDobles && u.ListComunidad->isVisible()) {
-            u.ListComunidad->hide();
             m_lista = ContenidoLista::nada;
-            u.mapa->restaurar();
-            u.PanelEstrellas->show();
+            volverAlMapa();
             return;
         }
         ocultarSeleccion();
@@ -377,9 +375,7 @@ void TForm1::BotRetrocederClick() {
         return;
     }
     if (!e.caminoTodos && u.ListComunidad->isVisible()) {
-        u.ListComunidad->hide();
-        u.mapa->restaurar();
-        u.PanelEstrellas->show();
+        volverAlMapa();
         return;
     }
     ocultarSeleccion();
@@ -393,6 +389,13 @@ void TForm1::BotRetrocederClick() {
 }
 
 // ---- Shared view helpers ---------------------------------------------------------
+
+// From a community's list back to the map, ready for another community.
+void TForm1::volverAlMapa() {
+    m_ui->ListComunidad->hide();
+    m_ui->mapa->restaurar();
+    m_ui->PanelEstrellas->show();
+}
 
 void TForm1::ocultarSeleccion() {
     auto& u = *m_ui;

@@ -148,6 +148,7 @@ private:
     void pintarFondos();
     void ocultarSeleccion();
     void ocultarMapaEstrellas();
+    void volverAlMapa();
     void mostrarBotonesGrado(bool visibles);
     void mostrarVista(QWidget* vista);
     void moverPanelesSeleccion(int desplazamiento);

@@ -2,18 +2,15 @@
 // university's degrees, from a branch to a degree's universities with the star
 // map, the degree buttons, the cut-off window and the way back.
 
-#include "MapaEstrellas.h"
-#include "grados.h"
-#include "instalacion_prueba.h"
-#include "pasarelaFP.h"
 #include "aviso.h"
-#include "principal.h"
+#include "instalacion_prueba.h"
 #include "programa.h"
 #include "texto.h"
 #include "ui_MapaEstrellas.h"
 #include "ui_grados.h"
 #include "ui_pasarelaFP.h"
 #include "universidad.h"
+#include "ventanas_prueba.h"
 
 #include <QtTest>
 
@@ -60,22 +57,14 @@ private slots:
     void init() {
         inst = std::make_unique<InstalacionPrueba>();
         QVERIFY(inst->arrancado);
-        menu = new Tform0(inst->entorno);
-        inst->ventanas.form0 = menu;
-        f6 = new TForm6(inst->entorno);
-        inst->ventanas.form6 = f6;
-        f7 = new TForm7(inst->entorno);
-        inst->ventanas.form7 = f7;
-        f1 = new TForm1(inst->entorno);
-        inst->ventanas.form1 = f1;
+        menu = crearMenuPrincipal(inst->entorno);
+        f1 = abrirExplorador(inst->entorno);
         QVERIFY(!f1->terminacionPedida());
-        f1->botinformacionClick();
-        f1->show();
+        f6 = inst->ventanas.form6;
+        f7 = inst->ventanas.form7;
     }
     void cleanup() {
-        delete f1;
-        delete f7;
-        delete f6;
+        borrarExplorador(inst->ventanas);
         delete menu;
         inst.reset();
     }
@@ -268,9 +257,7 @@ private slots:
         QVERIFY(explorador->isVisible());
         QVERIFY(explorador->ui()->PanelMenu->isVisible());
         QVERIFY(!principal->isVisible());
-        delete explorador;
-        delete otra.ventanas.form7;
-        delete otra.ventanas.form6;
+        borrarExplorador(otra.ventanas);
         delete otra.ventanas.form4;
         delete principal;
     }

@@ -4,20 +4,17 @@
 // arts files, the other studies, the presentation of the new titles and the
 // degree statistics window opened from the explorer.
 
-#include "MapaEstrellas.h"
 #include "aviso.h"
 #include "direcciones.h"
 #include "est_grados.h"
 #include "form_menu.h"
-#include "grados.h"
 #include "instalacion_prueba.h"
-#include "pasarelaFP.h"
-#include "principal.h"
 #include "programa.h"
 #include "texto.h"
 #include "ui_est_grados.h"
 #include "ui_grados.h"
 #include "universidad.h"
+#include "ventanas_prueba.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -26,32 +23,6 @@
 #include <functional>
 
 namespace {
-
-// The print dialog either cancelled (no file) or confirmed as a printout to a
-// PDF file; addresses opened are recorded.
-class PlataformaPrueba final : public Plataforma {
-public:
-    void mostrarMensaje(const QString& texto) override { mensajes << texto; }
-    bool preguntar(const QString&, const QString&) override { return false; }
-    bool mostrarModal(QDialog&) override { return false; }
-    QString dialogoGuardar(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    bool abrirEnEscritorio(const QUrl& direccion) override {
-        abiertas << direccion;
-        return true;
-    }
-    bool dialogoImprimir(QPrinter& printer, QWidget*) override {
-        ++dialogos;
-        if (pdf.isEmpty()) return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-    }
-
-    QString pdf;  // empty: the student cancels the dialog
-    int dialogos = 0;
-    QStringList mensajes;
-    QList<QUrl> abiertas;
-};
 
 struct TextoPdf {
     QString texto;
@@ -100,8 +71,6 @@ class TestGradosPantallas : public QObject {
     Q_OBJECT
 
     std::unique_ptr<InstalacionPrueba> inst;
-    std::unique_ptr<PlataformaPrueba> plataforma;
-    std::unique_ptr<Entorno> entorno;
     TForm1* f1 = nullptr;
     TForm6* f6 = nullptr;
     TForm7* f7 = nullptr;
@@ -125,25 +94,14 @@ private slots:
     void init() {
         inst = std::make_unique<InstalacionPrueba>();
         QVERIFY(inst->arrancado);
-        plataforma = std::make_unique<PlataformaPrueba>();
-        entorno = std::make_unique<Entorno>(Entorno{*inst->comunes, inst->recursos, *plataforma, inst->ventanas});
-        f6 = new TForm6(*entorno);
-        inst->ventanas.form6 = f6;
-        f7 = new TForm7(*entorno);
-        inst->ventanas.form7 = f7;
-        f1 = new TForm1(*entorno);
-        inst->ventanas.form1 = f1;
+        f1 = abrirExplorador(inst->entorno);
         QVERIFY(!f1->terminacionPedida());
-        f1->botinformacionClick();
-        f1->show();
+        f6 = inst->ventanas.form6;
+        f7 = inst->ventanas.form7;
+        inst->plataforma.aceptarImpresion = false;  // the student cancels unless a test gives a PDF
     }
     void cleanup() {
-        delete f1;
-        delete f7;
-        delete f6;
-        inst->ventanas = Ventanas{};
-        entorno.reset();
-        plataforma.reset();
+        borrarExplorador(inst->ventanas);
         inst.reset();
     }
 
@@ -159,7 +117,7 @@ private slots:
 
         // Cancelled: the dialog was shown, nothing printed, the screen unchanged.
         QTest::mouseClick(u->BotImprimirN, Qt::LeftButton);
-        QCOMPARE(plataforma->dialogos, 1);
+        QCOMPARE(inst->plataforma.dialogosImprimir, 1);
         QCOMPARE(u->PanelSelTit->text(), titulo);
         QCOMPARE(columna(u->GridNotas, 0), filas);
         QVERIFY(u->GridNotas->isVisible());
@@ -167,10 +125,11 @@ private slots:
 
         // Confirmed: the report reaches the PDF with the three parts' headings in bold.
         QTemporaryDir carpeta;
-        plataforma->pdf = carpeta.filePath(QStringLiteral("grado.pdf"));
+        inst->plataforma.aceptarImpresion = true;
+        inst->plataforma.destinoPdf = carpeta.filePath(QStringLiteral("grado.pdf"));
         QTest::mouseClick(u->BotImprimirN, Qt::LeftButton);
-        QCOMPARE(plataforma->dialogos, 2);
-        const auto textos = textosDelPdf(plataforma->pdf);
+        QCOMPARE(inst->plataforma.dialogosImprimir, 2);
+        const auto textos = textosDelPdf(inst->plataforma.destinoPdf);
         QVERIFY2(!textos.isEmpty(), "no text read from the PDF");
         QStringList negritas, normales;
         for (const auto& t : textos) (t.negrita ? negritas : normales) << t.texto;
@@ -232,13 +191,13 @@ private slots:
             volverAlMenu();
             caso.preparar();
             c().lineasInforme.poner(0, "");
-            const int antes = plataforma->dialogos;
+            const int antes = inst->plataforma.dialogosImprimir;
             caso.boton->click();
             if (caso.titulo.isEmpty()) {
-                QVERIFY2(plataforma->dialogos == antes, caso.nombre);
+                QVERIFY2(inst->plataforma.dialogosImprimir == antes, caso.nombre);
                 continue;
             }
-            QVERIFY2(plataforma->dialogos == antes + 1, caso.nombre);
+            QVERIFY2(inst->plataforma.dialogosImprimir == antes + 1, caso.nombre);
             QVERIFY2(qtexto(c().lineasInforme.lineas[0]) == caso.titulo,
                      qPrintable(QString::fromLatin1(caso.nombre) + ": " + qtexto(c().lineasInforme.lineas[0])));
         }
@@ -344,9 +303,9 @@ private slots:
         const int web = static_cast<int>(centros.indexOf(QRegularExpression(QStringLiteral(" *http.*"))));
         QVERIFY(web > 0);
         f1->ListSelDblClick(web);
-        QCOMPARE(plataforma->abiertas.value(0), QUrl(centros[web].trimmed()));
+        QCOMPARE(inst->plataforma.abiertas.value(0), QUrl(centros[web].trimmed()));
         f1->ListSelDblClick(web - 1);  // the centre's name opens nothing
-        QCOMPARE(plataforma->abiertas.size(), 1);
+        QCOMPARE(inst->plataforma.abiertas.size(), 1);
     }
 
     void unOtroEstudioSuDescripcionSusPaginasYElDocumento() {
@@ -365,13 +324,13 @@ private slots:
 
         // The third line opens the sports-centres document; the "- n" lines their pages.
         f1->ListComunidadClick(2);
-        QCOMPARE(plataforma->abiertas.value(0).toLocalFile(),
+        QCOMPARE(inst->plataforma.abiertas.value(0).toLocalFile(),
                  QDir::current().absoluteFilePath(QString::fromLatin1(talvira::direcciones::documentoDeportes)));
         const int pagina = filaDe(u->ListComunidad, qtexto(talvira::quitarBlancos(c().tablaOtros[
             static_cast<std::size_t>(c().numOtros - 2)])));
         QVERIFY(u->ListComunidad->item(pagina)->text().startsWith(QLatin1String("- 1")));
         f1->ListComunidadClick(pagina);
-        QCOMPARE(plataforma->abiertas.value(1), QUrl(QString::fromLatin1(talvira::direcciones::cursosGradoSuperior)));
+        QCOMPARE(inst->plataforma.abiertas.value(1), QUrl(QString::fromLatin1(talvira::direcciones::cursosGradoSuperior)));
         QCOMPARE(u->PanelSelTit->text(), nombre);  // the description stays
 
         f1->BotRetrocederClick();
@@ -388,7 +347,7 @@ private slots:
         QVERIFY(u->RichSalidas->toPlainText().size() > 500);
         QCOMPARE(u->PanelSelTit->text(), T(551));
         f1->LabelMaster2Click();
-        QCOMPARE(plataforma->abiertas.value(0), QUrl(QString::fromLatin1(talvira::direcciones::registroTitulos)));
+        QCOMPARE(inst->plataforma.abiertas.value(0), QUrl(QString::fromLatin1(talvira::direcciones::registroTitulos)));
         f1->BotRetrocederClick();
         QVERIFY(u->PanelMenu->isVisible());
         QVERIFY(!f1->estado().masterVisible);

@@ -5,7 +5,7 @@
 #include "comunes.h"
 #include "impresora.h"
 #include "informe.h"
-#include "plataforma.h"
+#include "plataformafalsa.h"
 #include "recursos.h"
 
 #include <QPrinter>
@@ -72,32 +72,6 @@ bool imprimirEnPdf(const talvira::ModeloInforme& modelo, const QString& ruta) {
     printer.setOutputFileName(ruta);
     return Impresora(dibujoDePrueba()).dibujar(modelo, printer);
 }
-
-// A print dialog that notes how the printer came to it and then is either
-// cancelled or confirmed as a printout to the given file.
-class PlataformaImpresion final : public Plataforma {
-public:
-    void mostrarMensaje(const QString&) override {}
-    bool preguntar(const QString&, const QString&) override { return false; }
-    bool mostrarModal(QDialog&) override { return false; }
-    QString dialogoGuardar(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    bool abrirEnEscritorio(const QUrl&) override { return false; }
-    bool dialogoImprimir(QPrinter& printer, QWidget*) override {
-        ++dialogos;
-        trabajo = printer.docName();
-        orientacion = printer.pageLayout().orientation();
-        sugerido = printer.outputFileName();
-        if (destino.isEmpty()) return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(destino);
-        return true;
-    }
-
-    QString destino;  // empty = cancel
-    int dialogos = 0;
-    QString trabajo, sugerido;
-    QPageLayout::Orientation orientacion = QPageLayout::Portrait;
-};
 
 }  // namespace
 
@@ -174,19 +148,20 @@ private slots:
         recursos.dibujoChica = dibujoDePrueba();
         QTemporaryDir carpeta;
 
-        PlataformaImpresion cancelada;
+        PlataformaFalsa cancelada;
+        cancelada.aceptarImpresion = false;
         QVERIFY(!imprimirConDialogo(modelo, recursos, cancelada, nullptr));
-        QCOMPARE(cancelada.dialogos, 1);
-        QCOMPARE(cancelada.trabajo, QStringLiteral("el Talvira"));
-        QCOMPARE(cancelada.orientacion, QPageLayout::Landscape);
-        QCOMPARE(cancelada.sugerido,
+        QCOMPARE(cancelada.dialogosImprimir, 1);
+        QCOMPARE(cancelada.trabajoImpresion, QStringLiteral("el Talvira"));
+        QCOMPARE(cancelada.orientacionImpresion, QPageLayout::Landscape);
+        QCOMPARE(cancelada.ficheroSugeridoImpresion,
                  QDir::home().absoluteFilePath(QStringLiteral("informe_Grados_de_Ciencias_de_la_Salud.pdf")));
-        QVERIFY(!QFile::exists(cancelada.sugerido));
+        QVERIFY(!QFile::exists(cancelada.ficheroSugeridoImpresion));
 
-        PlataformaImpresion confirmada;
-        confirmada.destino = carpeta.filePath(QStringLiteral("elegido.pdf"));
+        PlataformaFalsa confirmada;
+        confirmada.destinoPdf = carpeta.filePath(QStringLiteral("elegido.pdf"));
         QVERIFY(imprimirConDialogo(modelo, recursos, confirmada, nullptr));
-        const QStringList paginas = paginasDelPdf(confirmada.destino);
+        const QStringList paginas = paginasDelPdf(confirmada.destinoPdf);
         QCOMPARE(paginas.size(), 1);
         QCOMPARE(lineasLeidas(paginas[0]).size(), 100);
     }

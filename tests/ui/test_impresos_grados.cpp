@@ -17,25 +17,6 @@
 
 namespace {
 
-// A print dialog confirmed as a printout to a PDF file.
-class PlataformaPdf final : public Plataforma {
-public:
-    explicit PlataformaPdf(QString destino) : m_destino(std::move(destino)) {}
-    void mostrarMensaje(const QString&) override {}
-    bool preguntar(const QString&, const QString&) override { return false; }
-    bool mostrarModal(QDialog&) override { return false; }
-    QString dialogoGuardar(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    bool abrirEnEscritorio(const QUrl&) override { return false; }
-    bool dialogoImprimir(QPrinter& printer, QWidget*) override {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(m_destino);
-        return true;
-    }
-
-private:
-    QString m_destino;
-};
-
 QString textoDelPdf(const QString& pdf) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
@@ -127,7 +108,8 @@ private slots:
 
         QTemporaryDir carpeta;
         const QString pdf = carpeta.filePath(QStringLiteral("dobles.pdf"));
-        PlataformaPdf plataforma(pdf);
+        PlataformaFalsa plataforma;
+        plataforma.destinoPdf = pdf;
         QVERIFY(imprimirConDialogo(modelo, m_inst->recursos, plataforma, nullptr));
         const QString texto = textoDelPdf(pdf);
         QVERIFY2(texto.contains(QString::fromStdString(impreso->titulo)), qPrintable(texto.left(300)));

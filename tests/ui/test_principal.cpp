@@ -3,8 +3,8 @@
 
 #include "etiqueta.h"
 #include "instalacion_prueba.h"
-#include "principal.h"
 #include "ui_principal.h"
+#include "ventanas_prueba.h"
 
 #include <QtTest>
 
@@ -18,8 +18,7 @@ private slots:
     void init() {
         inst = std::make_unique<InstalacionPrueba>();
         QVERIFY(inst->arrancado);
-        menu = new Tform0(inst->entorno);
-        inst->ventanas.form0 = menu;
+        menu = crearMenuPrincipal(inst->entorno);
         QVERIFY(!menu->terminacionPedida());
         menu->show();
     }

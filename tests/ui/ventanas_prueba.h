@@ -1,0 +1,41 @@
+#pragma once
+// The windows a window test opens on its installation, created and registered in
+// Ventanas in the program's own order, so that they can show one another.
+
+#include "MapaEstrellas.h"
+#include "grados.h"
+#include "pasarelaFP.h"
+#include "principal.h"
+#include "ventanas.h"
+
+// The main menu, registered as form0.
+inline Tform0* crearMenuPrincipal(Entorno& e) {
+    e.ventanas.form0 = new Tform0(e);
+    return e.ventanas.form0;
+}
+
+// The degree explorer after the windows it shows: the cut-off window (form6), the
+// star map (form7), then the explorer itself (form1), each registered as soon as
+// it exists. Unless its creation asked to end the program, the explorer is shown
+// on its menu.
+inline TForm1* abrirExplorador(Entorno& e) {
+    e.ventanas.form6 = new TForm6(e);
+    e.ventanas.form7 = new TForm7(e);
+    auto* explorador = new TForm1(e);
+    e.ventanas.form1 = explorador;
+    if (!explorador->terminacionPedida()) {
+        explorador->botinformacionClick();
+        explorador->show();
+    }
+    return explorador;
+}
+
+// Deletes the explorer's windows, the explorer first, and takes them out of Ventanas.
+inline void borrarExplorador(Ventanas& v) {
+    delete v.form1;
+    delete v.form7;
+    delete v.form6;
+    v.form1 = nullptr;
+    v.form7 = nullptr;
+    v.form6 = nullptr;
+}
