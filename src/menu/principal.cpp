@@ -209,6 +209,7 @@ void Tform0::ponerTextos() {
     for (Etiqueta* e : {m_ui->LabelCentro, m_ui->LabelAno}) {
         e->ponerColores(qcolor(c.colorLetra), qcolor(c.colorResalte));
         e->ponerSombra(Qt::white);
+        e->setMargin(3);
     }
     m_ui->LabelBocadillo1->setText(QString::fromStdString(t.t(264)) + "\nTalvira.\n" +
                                    QString::fromStdString(t.t(175)) + " 2014/15.");
@@ -229,9 +230,11 @@ void Tform0::ponerLetras() {
     QFont negrita = m_ui->BotRetroce->font();
     negrita.setBold(true);
     m_ui->BotRetroce->setFont(negrita);
-    // The centre's name is centred on x = 512 whatever its length.
-    m_ui->LabelCentro->adjustSize();
-    m_ui->LabelCentro->move(512 - m_ui->LabelCentro->width() / 2, 624);
+    // The centre's name, and the year under it, are centred on x = 512.
+    for (auto [etiqueta, arriba] : {std::pair{m_ui->LabelCentro, 624}, std::pair{m_ui->LabelAno, 648}}) {
+        etiqueta->adjustSize();
+        etiqueta->move(512 - etiqueta->width() / 2, arriba);
+    }
 }
 
 Etiqueta* Tform0::etiquetaDePuerta(int puerta) const {
