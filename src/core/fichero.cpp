@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace talvira {
 
@@ -21,7 +20,23 @@ std::optional<std::vector<std::string>> leerLineas(const std::string& nombre, st
 std::optional<std::vector<std::uint8_t>> leerBinario(const std::string& nombre) {
     std::ifstream f(nombre, std::ios::binary);
     if (!f) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(f), {});
+    // In large pieces: the map masks and place tables are read at every start.
+    std::vector<std::uint8_t> datos;
+    char trozo[1 << 16];
+    while (f.read(trozo, sizeof trozo) || f.gcount() > 0)
+        datos.insert(datos.end(), trozo, trozo + f.gcount());
+    return datos;
+}
+
+bool mapaDeBitsCortado(std::span<const std::uint8_t> datos) {
+    if (datos.size() < 2 || datos[0] != 'B' || datos[1] != 'M') return false;
+    if (datos.size() < 14) return true;  // not even its file header
+    auto entero = [&](std::size_t o) {
+        return std::uint32_t(datos[o]) | std::uint32_t(datos[o + 1]) << 8 | std::uint32_t(datos[o + 2]) << 16 |
+               std::uint32_t(datos[o + 3]) << 24;
+    };
+    const std::uint32_t tamano = entero(2), pixeles = entero(10);
+    return datos.size() < tamano || datos.size() < pixeles;
 }
 
 bool existeFichero(const std::string& nombre) {

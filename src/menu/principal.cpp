@@ -75,13 +75,11 @@ void Tform0::FormCreate() {
         move(pantalla->availableGeometry().center() - rect().center());
 
     QImage rotulo;
-    if (QFileInfo::exists(QString::fromStdString(c.ficheroRotulon)) &&
-        rotulo.load(QString::fromStdString(c.ficheroRotulon)))
+    if (leerDibujo(rotulo, QString::fromStdString(c.ficheroRotulon)))
         m_ui->ImageDejar->setPixmap(QPixmap::fromImage(rotulo));
     else
         c.errorCarga = true;
-    if (QFileInfo::exists(QString::fromStdString(c.ficheroImagen)) &&
-        r.dibujoImagen.load(QString::fromStdString(c.ficheroImagen)))
+    if (leerDibujo(r.dibujoImagen, QString::fromStdString(c.ficheroImagen)))
         m_ui->Imagefaraon->setPixmap(QPixmap::fromImage(r.dibujoImagen));
     else
         c.errorCarga = true;

@@ -1,18 +1,27 @@
 #include "recursos.h"
 
 #include "comunes.h"
+#include "fichero.h"
+#include "formatos.h"
 #include "plataforma.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QPainter>
+
+bool leerDibujo(QImage& destino, const QString& fichero) {
+    QFile f(fichero);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray datos = f.readAll();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(datos.constData());
+    if (talvira::mapaDeBitsCortado({bytes, static_cast<std::size_t>(datos.size())})) return false;
+    return destino.loadFromData(datos, "BMP") || destino.loadFromData(datos);
+}
 
 namespace {
 
-// Loads a picture when its file exists; false otherwise (or when it is not a picture).
+// Loads a picture when its file exists; false otherwise (or when it is not a whole picture).
 bool cargarDibujo(QImage& destino, const std::string& fichero) {
-    const auto nombre = QString::fromStdString(fichero);
-    if (!QFileInfo::exists(nombre)) return false;
-    return destino.load(nombre, "BMP") || destino.load(nombre);
+    return leerDibujo(destino, QString::fromStdString(fichero));
 }
 
 }  // namespace
@@ -22,16 +31,26 @@ void Recursos::cargar(talvira::Comunes& c, Plataforma& plataforma) {
         QImage* dibujo;
         const std::string* fichero;
         bool avisar;
+        QSize medida;  // a map must match its region mask, pixel for pixel
     };
+    constexpr auto m = talvira::formato::puntos3;
     const Entrada entradas[] = {
-        {&dibujoChica, &c.ficheroChica, false}, {&dibujoParte, &c.ficheroParte, false},
-        {&dibujoHeli, &c.ficheroHeli, false},   {&dibujoMapa, &c.ficheroMapa, true},
-        {&dibujoMapaC, &c.ficheroMapaC, true},  {&dibujoMapaM, &c.ficheroMapaM, true},
-        {&dibujoSuelo, &c.ficheroSuelo, false}, {&dibujoMarco, &c.ficheroMarco, false},
-        {&dibujoMarco2, &c.ficheroMarco, false}, {&dibujoMarcoAr, &c.ficheroMarcoAr, false},
+        {&dibujoChica, &c.ficheroChica, false, {}},
+        {&dibujoParte, &c.ficheroParte, false, {}},
+        {&dibujoHeli, &c.ficheroHeli, false, {}},
+        {&dibujoMapa, &c.ficheroMapa, true, {m.ancho, m.altoMapa}},
+        {&dibujoMapaC, &c.ficheroMapaC, true, {m.ancho, m.altoComarcas}},
+        {&dibujoMapaM, &c.ficheroMapaM, true, {m.ancho, m.altoMadrid}},
+        {&dibujoSuelo, &c.ficheroSuelo, false, {}},
+        {&dibujoMarco, &c.ficheroMarco, false, {}},
+        {&dibujoMarco2, &c.ficheroMarco, false, {}},
+        {&dibujoMarcoAr, &c.ficheroMarcoAr, false, {}},
     };
     for (const auto& e : entradas) {
-        if (cargarDibujo(*e.dibujo, *e.fichero)) continue;
+        if (cargarDibujo(*e.dibujo, *e.fichero)) {
+            if (!e.medida.isValid() || e.dibujo->size() == e.medida) continue;
+            *e.dibujo = QImage();
+        }
         if (e.avisar) plataforma.mostrarMensaje(QStringLiteral("Faltan ficheros"));
         c.errorCarga = true;
     }

@@ -15,12 +15,18 @@ struct Recursos {
 
     // Loads the shared pictures in start-up order, each only if its file exists. A
     // missing one sets errorCarga; for the three maps the message "Faltan ficheros"
-    // comes first. Loading goes on after a missing file.
+    // comes first (a map of another size than its region mask counts as missing).
+    // Loading goes on after a missing file.
     void cargar(talvira::Comunes& c, Plataforma& plataforma);
 
     // Frees every picture at the end of the run.
     void liberar();
 };
+
+// Reads a picture file. False when the file is missing, holds no picture or is a
+// bitmap cut short (the toolkit's reader would keep the rows it could read and
+// leave the others undefined).
+bool leerDibujo(QImage& destino, const QString& fichero);
 
 // Covers the whole of `lienzo` with copies of `dibujo`, rows from the top, each
 // row from the left.

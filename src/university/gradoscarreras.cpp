@@ -181,8 +181,11 @@ std::vector<std::string> TForm1::lineasPerfil() const {
     const auto& c = m_entorno.comunes;
     const std::string enIdioma = c.carpetaIdioma + "grados.txt";
     const std::string nombre = c.idiomaEnCarpeta && talvira::existeFichero(enIdioma) ? enIdioma : "grados.txt";
-    const auto fichero = talvira::leerLineas(nombre).value_or(std::vector<std::string>{});
-    return talvira::perfilGrado(fichero, talvira::codigoGrado(c, m_estado.carreraActual));
+    const auto fichero = talvira::leerLineas(nombre);
+    // A missing file is reported like any other; the profile is then blank.
+    if (!fichero) m_entorno.comunes.contexto(m_entorno.plataforma).faltaFichero(nombre);
+    return talvira::perfilGrado(fichero.value_or(std::vector<std::string>{}),
+                                talvira::codigoGrado(c, m_estado.carreraActual));
 }
 
 void TForm1::BotSalClick() {

@@ -1,8 +1,10 @@
 #include "listaimagenes.h"
 
+#include "recursos.h"
+
 QList<QImage> cargarLista(const listas::Lista& lista) {
     QImage tira;
-    if (!tira.load(QString::fromLatin1(lista.fichero)) || tira.width() < lista.ancho * lista.cuadros ||
+    if (!leerDibujo(tira, QString::fromLatin1(lista.fichero)) || tira.width() < lista.ancho * lista.cuadros ||
         tira.height() < lista.alto)
         return {};
     tira = tira.convertToFormat(QImage::Format_ARGB32);
