@@ -1,6 +1,7 @@
 #include "core/informesgrados.h"
 
 #include "core/listasgrados.h"
+#include "core/muestras.h"
 #include "core/texto.h"
 
 #include <algorithm>
@@ -126,7 +127,7 @@ Impreso informeArtes(const FicheroArtes& f, const TablaTexto& comunida, const Te
             for (int i = 1; i <= f.num(); ++i) {
                 if (i == f.f1 || i == f.f2) continue;
                 const bool recortarInicio = f.disciplina == Disciplina::musica && f.f2 > 0 && i > f.f2;
-                r.lineas.push_back(recortarInicio ? columnasDesde(f.linea(i), 3) : f.linea(i));
+                r.lineas.push_back(sinMuestras(recortarInicio ? columnasDesde(f.linea(i), 3) : f.linea(i)));
             }
             break;
         case Disciplina::plasticas:
