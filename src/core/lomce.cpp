@@ -72,6 +72,12 @@ std::vector<std::string> detalle(const Comunes& c, int v) {
     return r;
 }
 
+Forma formaLinea(const std::string& linea) {
+    if (linea.rfind("  ", 0) == 0) return Forma::roja;
+    if (linea.rfind('-', 0) == 0) return Forma::vineta;
+    return Forma::normal;
+}
+
 Calendario calendario(const Comunes& c) {
     Calendario r;
     for (int fila = 0; fila < kFilasCalendario; ++fila)

@@ -36,6 +36,11 @@ std::vector<std::string> explicacion(const Comunes& c, int paso);
 // line), or the button's own explanation section of "informa_l".
 std::vector<std::string> detalle(const Comunes& c, int v);
 
+// How the explanation lists draw a line: two blanks first in red; "-" first
+// with the bullet picture and the text after it; any other as it is.
+enum class Forma { normal, roja, vineta };
+Forma formaLinea(const std::string& linea);
+
 // The calendar: row r (0..12), column c (0..1) from section 70 + 2r + c.
 using Calendario = std::array<std::array<std::string, 2>, kFilasCalendario>;
 Calendario calendario(const Comunes& c);

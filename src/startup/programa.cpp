@@ -16,6 +16,7 @@
 #include "university/grados.h"
 #include "university/pasarelaFP.h"
 #include "core/cuestionarios.h"
+#include "guides/formlomce.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -83,7 +84,7 @@ std::vector<PasoCreacion> pasosCreacion() {
         {"TCertifica", [](Entorno& e) { talvira::cargarFicherosCertificados(e.comunes, e.plataforma); }, 90},
         {"Tprofe", [](Entorno& e) { talvira::cargarCuestionarioProfesiones(e.comunes, e.plataforma); }, 100},
         {"TFormCat", {}, 0},
-        {"TFlomce", {}, 0},
+        {"TFlomce", [](Entorno& e) { e.ventanas.flomce = new TFlomce(e); }, 0},
     };
 }
 

@@ -11,6 +11,7 @@
 #include "statistics/est_grados.h"
 #include "startup/programa.h"
 #include "vocational/medio.h"
+#include "guides/formlomce.h"
 #include "university/grados.h"
 #include "university/gradoscarreras.h"
 #include "university/gradosdobles.h"
@@ -62,6 +63,7 @@ struct ProgramaCreado {
             if (paso.crear) paso.crear(e);
     }
     ~ProgramaCreado() {
+        delete v.flomce;
         delete v.formmenu;
         delete v.form4;
         delete v.form3;
