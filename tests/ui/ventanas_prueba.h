@@ -11,6 +11,7 @@
 #include "statistics/est_grados.h"
 #include "startup/programa.h"
 #include "vocational/medio.h"
+#include "questionnaires/itinerarios.h"
 #include "university/grados.h"
 #include "university/gradoscarreras.h"
 #include "university/gradosdobles.h"
@@ -65,6 +66,7 @@ struct ProgramaCreado {
         delete v.formmenu;
         delete v.form4;
         delete v.form3;
+        delete v.form2;
         borrarExplorador(v);
         delete v.formEstGra;
         delete v.form0;
