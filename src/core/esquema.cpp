@@ -96,27 +96,6 @@ std::vector<Etiqueta> etiquetasCompletas(const Textos& t) {
     return r;
 }
 
-std::array<std::string, 8> mensaje(const Textos& t, int numero) {
-    // 0 stands for an empty balloon line
-    std::array<int, 8> n{};
-    switch (numero) {
-    case 9: n = {192, 193, 194, 195, 196, 0, 197, 198}; break;
-    case 12: n = {245, 246, 0, 0, 0, 0, 197, 198}; break;
-    case 13: n = {247}; break;
-    case 14: n = {0, 248}; break;
-    case 15: n = {0, 249, 250, 0, 0, 0, 197, 198}; break;
-    case 16: n = {0, 251}; break;
-    case 17: n = {255, 0, 0, 0, 0, 0, 197, 198}; break;
-    case 19: n = {258, 259}; break;
-    case 22: n = {260, 261, 262}; break;
-    default: break;
-    }
-    std::array<std::string, 8> r;
-    for (std::size_t i = 0; i < 8; ++i)
-        if (n[i]) r[i] = t(n[i]);
-    return r;
-}
-
 namespace {
 
 struct FilaNodo {

@@ -65,9 +65,8 @@ std::vector<Etiqueta> etiquetasCompletas(const Textos& t);
 // The thin black frame line, in line coordinates.
 inline constexpr std::array<int, 4> kLineaMarco{232, 300, 548, 300};
 
-// The help messages of the chart, eight balloon lines each.
+// The help messages of the chart (core/mensajesayuda.h) at the start and the end.
 inline constexpr int kMensajeInicio = 9, kMensajeFinal = 22;
-std::array<std::string, 8> mensaje(const Textos& t, int numero);
 
 // A node: its grid cell and its three hint lines (at most 25 characters each).
 struct Nodo {

@@ -19,6 +19,8 @@ std::vector<std::string> lineasTema(const Comunes& c, int tema);
 // A node's topic list: the topic's lines; topic 99 (certificates) ends with the
 // certificates' heading and their help lines.
 std::vector<std::string> listaTema(const Comunes& c, int tema);
+// A node list writes a line that begins with a blank in maroon.
+inline bool lineaEnGranate(const std::string& linea) { return !linea.empty() && linea[0] == ' '; }
 // A list of this many lines opens in its long size.
 inline bool listaLarga(std::size_t lineas) { return lineas >= 9; }
 

@@ -17,12 +17,50 @@
 #include "university/pasarelaFP.h"
 #include "core/cuestionarios.h"
 #include "guides/formlomce.h"
+#include "questionnaires/itinerarios.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
 
 #include <memory>
+
+void enlazarEso(Ventanas& v) {
+    auto* f2 = v.form2;
+    if (!f2) return;
+    // The grado medio questionnaire: for now the grado medio window opens at its start screen.
+    if (auto* f3 = v.form3)
+        QObject::connect(f2, &TForm2::cuestionarioGMPedido, f3, [f2, f3] {
+            f2->hide();
+            f3->abrir(false);
+            f3->show();
+            f3->raise();
+        });
+}
+
+// The itineraries chart's doors and the LOMCE window, both ways. The chart's
+// certificates and basic-training doors are wired here when those windows exist.
+void enlazarEsquema(Ventanas& v) {
+    auto* f2 = v.form2;
+    if (!f2) return;
+    if (auto* lomce = v.flomce) {
+        QObject::connect(f2, &TForm2::lomcePedido, lomce, [f2, lomce] {
+            f2->hide();
+            lomce->abrir();
+            lomce->raise();
+        });
+        QObject::connect(lomce, &TFlomce::vuelta, f2, [f2] {
+            f2->show();
+            f2->raise();
+        });
+    }
+    if (auto* f3 = v.form3)
+        QObject::connect(f2, &TForm2::gradoMedioPedido, f3, [f3] {
+            f3->abrir(false);
+            f3->show();
+            f3->raise();
+        });
+}
 
 void enlazarExplorador(Ventanas& v) {
     auto* f1 = v.form1;
@@ -51,6 +89,19 @@ std::vector<PasoCreacion> pasosCreacion() {
             return w;
         });
     };
+    // The ESO window: door 4 (chart and LOMCE) and door 9 (questionnaire).
+    auto crearEso = [](Entorno& e) {
+        auto* w = new TForm2(e);
+        e.ventanas.form2 = w;
+        e.ventanas.form0->registrarPuerta(4, [w] {
+            w->abrirItinerarios();
+            return w;
+        });
+        e.ventanas.form0->registrarPuerta(9, [w] {
+            w->abrirCuestionario();
+            return w;
+        });
+    };
     return {
         {"Tform0", [](Entorno& e) { e.ventanas.form0 = new Tform0(e); }, 10},
         {"TForm6", [](Entorno& e) { e.ventanas.form6 = new TForm6(e); }, 0},
@@ -61,17 +112,13 @@ std::vector<PasoCreacion> pasosCreacion() {
         // The windows not built yet still load, in their place, what they load at creation.
         {"TForm8", [](Entorno& e) { talvira::cargarFicherosSuperior(e.comunes, e.plataforma); }, 30},
         {"TFormCon", [](Entorno& e) { talvira::cargarCuestionarioConsejo(e.comunes, e.plataforma); }, 0},
-        {"TForm2",
-         [](Entorno& e) {
-             talvira::cargarFicherosEso(e.comunes, e.plataforma);
-             talvira::cargarCuestionariosESO(e.comunes, e.plataforma);
-         },
-         40},
+        {"TForm2", crearEso, 40},
         {"TForm5", {}, 50},
         {"TForm3",
          [](Entorno& e) {
              auto* w = new TForm3(e);
              e.ventanas.form3 = w;
+             enlazarEso(e.ventanas);
              e.ventanas.form0->registrarPuerta(5, [w] {
                  w->abrir(false);
                  return w;
@@ -84,7 +131,12 @@ std::vector<PasoCreacion> pasosCreacion() {
         {"TCertifica", [](Entorno& e) { talvira::cargarFicherosCertificados(e.comunes, e.plataforma); }, 90},
         {"Tprofe", [](Entorno& e) { talvira::cargarCuestionarioProfesiones(e.comunes, e.plataforma); }, 100},
         {"TFormCat", {}, 0},
-        {"TFlomce", [](Entorno& e) { e.ventanas.flomce = new TFlomce(e); }, 0},
+        {"TFlomce",
+         [](Entorno& e) {
+             e.ventanas.flomce = new TFlomce(e);
+             enlazarEsquema(e.ventanas);
+         },
+         0},
     };
 }
 

@@ -80,8 +80,6 @@ TEST(Esquema, EtiquetasDelMarcoYDeLasEtapas) {
     std::size_t suma = marco.size();
     for (int s = 1; s <= 7; ++s) suma += e::etapa(m.c.textos, s).etiquetas.size();
     EXPECT_EQ(e::etiquetasCompletas(m.c.textos).size(), suma - 3);
-
-    EXPECT_EQ(e::mensaje(m.c.textos, 15), (std::array<std::string, 8>{"", "T249", "T250", "", "", "", "T197", "T198"}));
 }
 
 TEST(Esquema, NodosYPistas) {

@@ -12,6 +12,7 @@
 #include "startup/programa.h"
 #include "vocational/medio.h"
 #include "guides/formlomce.h"
+#include "questionnaires/itinerarios.h"
 #include "university/grados.h"
 #include "university/gradoscarreras.h"
 #include "university/gradosdobles.h"
@@ -67,6 +68,7 @@ struct ProgramaCreado {
         delete v.formmenu;
         delete v.form4;
         delete v.form3;
+        delete v.form2;
         borrarExplorador(v);
         delete v.formEstGra;
         delete v.form0;
