@@ -107,6 +107,7 @@ void TFlomce::prepararControles() {
     for (auto* l : findChildren<QLabel*>())
         if (l->parentWidget() == cliente()) l->setFont(fuente(9, true));
     for (auto* b : findChildren<QPushButton*>()) b->setFont(fuente(10));
+    for (auto* l : u.Paneliti->findChildren<QLabel*>()) l->setFont(fuente(8));
     u.LabelLOMCE->setFont(fuente(12, true));
     u.LabelFle->setFont(fuente(10, true));
     QPalette granate = u.LabelLOMCE->palette();

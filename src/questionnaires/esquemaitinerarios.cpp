@@ -64,6 +64,7 @@ PanelEsquema::PanelEsquema(Entorno& entorno, QWidget& ventana, Ui::TForm2& u)
     m_lista->setPalette(p);
     m_lista->setSelectionMode(QAbstractItemView::NoSelection);
     m_lista->setFocusPolicy(Qt::NoFocus);
+    m_lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_lista->hide();
     m_cerrar->setObjectName(QStringLiteral("BotCerrarV"));
     m_cerrar->setText(qtexto(c.textos(13)));
@@ -166,11 +167,15 @@ void PanelEsquema::colocarMenu(bool enEsquema) {
     auto& u = m_u;
     if (m_sitioMenu.empty())
         for (QWidget* w : std::initializer_list<QWidget*>{u.PanelMenu, u.BotItinerarios, u.BotLOMCE, u.BitAcabarLogse})
-            m_sitioMenu.emplace_back(w, w->geometry());
+            m_sitioMenu.push_back({w, w->geometry(), w->font()});
     if (!enEsquema) {
-        for (const auto& [w, sitio] : m_sitioMenu) w->setGeometry(sitio);
+        for (const auto& sitio : m_sitioMenu) {
+            sitio.control->setGeometry(sitio.geometria);
+            sitio.control->setFont(sitio.letra);
+        }
         return;
     }
+    for (QWidget* b : std::initializer_list<QWidget*>{u.BotItinerarios, u.BotLOMCE}) b->setFont(fuente(13, true));
     const int ancho = u.PanelItiner->width() - 10;
     u.PanelMenu->setGeometry(5, 500, ancho, 250);
     u.BotItinerarios->setGeometry(10, 8, ancho - 20, 64);

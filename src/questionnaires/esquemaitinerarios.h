@@ -14,6 +14,7 @@
 // balloon reach it through event filters, so the window's own handlers stay as
 // they are.
 
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QRect>
@@ -104,7 +105,12 @@ private:
     Etiqueta* m_contextual;
     QList<QImage> m_imagenes;
     // The menu's place on the window and over the chart
-    std::vector<std::pair<QWidget*, QRect>> m_sitioMenu;
+    struct Sitio {
+        QWidget* control;
+        QRect geometria;
+        QFont letra;
+    };
+    std::vector<Sitio> m_sitioMenu;
 
     int m_etapa = -1;
     bool m_animandose = false, m_visible = false, m_nuevo = true;
