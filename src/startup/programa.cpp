@@ -6,6 +6,8 @@
 #include "menu/form_menu.h"
 #include "menu/principal.h"
 #include "core/cargasfp.h"
+#include "vocational/certifiU.h"
+#include "vocational/inipro.h"
 #include "vocational/medio.h"
 #include "startup/plataforma.h"
 #include "startup/recursos.h"
@@ -38,8 +40,7 @@ void enlazarEso(Ventanas& v) {
         });
 }
 
-// The itineraries chart's doors and the LOMCE window, both ways. The chart's
-// certificates and basic-training doors are wired here when those windows exist.
+// The itineraries chart's doors and the LOMCE window, both ways.
 void enlazarEsquema(Ventanas& v) {
     auto* f2 = v.form2;
     if (!f2) return;
@@ -59,6 +60,18 @@ void enlazarEsquema(Ventanas& v) {
             f3->abrir(false);
             f3->show();
             f3->raise();
+        });
+    if (auto* certificados = v.certifica)
+        QObject::connect(f2, &TForm2::certificadosPedidos, certificados, [certificados] {
+            certificados->abrir();
+            certificados->show();
+            certificados->raise();
+        });
+    if (auto* basica = v.fIniPro)
+        QObject::connect(f2, &TForm2::basicaPedida, basica, [basica] {
+            basica->abrir();
+            basica->show();
+            basica->raise();
         });
 }
 
@@ -127,8 +140,26 @@ std::vector<PasoCreacion> pasosCreacion() {
          60},
         {"TForm4", [](Entorno& e) { e.ventanas.form4 = new TForm4(e); }, 70},
         {"TFormmenu", [](Entorno& e) { e.ventanas.formmenu = new TFormmenu(e); }, 0},
-        {"TFIniPro", [](Entorno& e) { talvira::cargarFicherosIniPro(e.comunes, e.plataforma); }, 80},
-        {"TCertifica", [](Entorno& e) { talvira::cargarFicherosCertificados(e.comunes, e.plataforma); }, 90},
+        {"TFIniPro",
+         [](Entorno& e) {
+             auto* w = new TFIniPro(e);
+             e.ventanas.fIniPro = w;
+             e.ventanas.form0->registrarPuerta(6, [w] {
+                 w->abrir();
+                 return w;
+             });
+         },
+         80},
+        {"TCertifica",
+         [](Entorno& e) {
+             auto* w = new TCertifica(e);
+             e.ventanas.certifica = w;
+             e.ventanas.form0->registrarDejar([w] {
+                 w->abrir();
+                 return w;
+             });
+         },
+         90},
         {"Tprofe", [](Entorno& e) { talvira::cargarCuestionarioProfesiones(e.comunes, e.plataforma); }, 100},
         {"TFormCat", {}, 0},
         {"TFlomce",

@@ -2,8 +2,9 @@
 // built by the program's own creation steps: door 4 → the chart drawn stage by
 // stage (clicks and keys) → the node buttons → a topic list with its blinking
 // more-information button and its modality page, a subject list, a list kept
-// inside the window, a printed modality report → a window opened over the chart
-// and left again → leaving and opening again; the LOMCE window and back.
+// inside the window, a printed modality report → the grado medio, certificates
+// and basic training windows opened over the chart and left again → leaving and
+// opening again; the LOMCE window and back.
 
 #include "core/esquema.h"
 #include "core/nodosesquema.h"
@@ -228,8 +229,6 @@ private slots:
         esquemaCompleto();
         auto* f3 = inst->ventanas.form3;
         QVERIFY(f3);
-        QSignalSpy certificados(f2, &TForm2::certificadosPedidos);
-        QSignalSpy basica(f2, &TForm2::basicaPedida);
 
         // node 48: the grado medio window opens over the chart; leaving it uncovers the chart
         esquema->b48Click(48);
@@ -244,21 +243,36 @@ private slots:
         QVERIFY(!menu->isVisible());
         QVERIFY(esquema->esquemaVisible());
 
-        // nodes 44 and 46 ask for the certificates and the basic training windows
+        // node 44: the certificates window, whose back button uncovers the chart
         esquema->FormClick();
+        auto* certificados = inst->ventanas.certifica;
+        QVERIFY(certificados);
         esquema->b48Click(44);
-        esquema->botContextualMouseUp();
-        QCOMPARE(certificados.count(), 1);
+        QTest::mouseClick(esquema->botContextual(), Qt::LeftButton);
+        QVERIFY(certificados->isVisible());
+        QCOMPARE(certificados->pantalla(), TCertifica::Pantalla::familias);
+        certificados->BotRetrocederFPClick();
+        QVERIFY(!certificados->isVisible());
+        QVERIFY(f2->isVisible() && esquema->isVisible());
+        QVERIFY(!menu->isVisible());
+        QVERIFY(!c().desdeMasInformacion);
+
+        // node 46: the basic training window by titles
         esquema->FormClick();
-        c().desdeMasInformacion = false;
+        auto* basica = inst->ventanas.fIniPro;
+        QVERIFY(basica);
         c().modoTitulos = 0;
         c().modoLugares = 1;
         esquema->b48Click(46);
         esquema->botContextualMouseUp();
-        QCOMPARE(basica.count(), 1);
+        QVERIFY(basica->isVisible());
         QVERIFY(c().desdeMasInformacion);
         QCOMPARE(c().modoTitulos, 1);
         QCOMPARE(c().modoLugares, 0);
+        basica->close();
+        QVERIFY(!basica->isVisible());
+        QVERIFY(f2->isVisible());
+        QVERIFY(!c().desdeMasInformacion);
     }
 
     void lomceYVuelta() {

@@ -10,6 +10,8 @@
 #include "menu/form_menu.h"
 #include "statistics/est_grados.h"
 #include "startup/programa.h"
+#include "vocational/certifiU.h"
+#include "vocational/inipro.h"
 #include "vocational/medio.h"
 #include "guides/formlomce.h"
 #include "questionnaires/itinerarios.h"
@@ -65,6 +67,8 @@ struct ProgramaCreado {
     }
     ~ProgramaCreado() {
         delete v.flomce;
+        delete v.certifica;
+        delete v.fIniPro;
         delete v.formmenu;
         delete v.form4;
         delete v.form3;
