@@ -40,6 +40,20 @@ void enlazarEso(Ventanas& v) {
         });
 }
 
+namespace {
+
+// A window opened over the one that asked for it: its opening, then in front.
+template <class Ventana, class Apertura>
+auto abrirEncima(Ventana* w, Apertura abrir) {
+    return [w, abrir] {
+        abrir(*w);
+        w->show();
+        w->raise();
+    };
+}
+
+}  // namespace
+
 // The itineraries chart's doors and the LOMCE window, both ways.
 void enlazarEsquema(Ventanas& v) {
     auto* f2 = v.form2;
@@ -50,29 +64,15 @@ void enlazarEsquema(Ventanas& v) {
             lomce->abrir();
             lomce->raise();
         });
-        QObject::connect(lomce, &TFlomce::vuelta, f2, [f2] {
-            f2->show();
-            f2->raise();
-        });
+        QObject::connect(lomce, &TFlomce::vuelta, f2, abrirEncima(f2, [](TForm2&) {}));
     }
     if (auto* f3 = v.form3)
-        QObject::connect(f2, &TForm2::gradoMedioPedido, f3, [f3] {
-            f3->abrir(false);
-            f3->show();
-            f3->raise();
-        });
+        QObject::connect(f2, &TForm2::gradoMedioPedido, f3, abrirEncima(f3, [](TForm3& w) { w.abrir(false); }));
     if (auto* certificados = v.certifica)
-        QObject::connect(f2, &TForm2::certificadosPedidos, certificados, [certificados] {
-            certificados->abrir();
-            certificados->show();
-            certificados->raise();
-        });
+        QObject::connect(f2, &TForm2::certificadosPedidos, certificados,
+                         abrirEncima(certificados, [](TCertifica& w) { w.abrir(); }));
     if (auto* basica = v.fIniPro)
-        QObject::connect(f2, &TForm2::basicaPedida, basica, [basica] {
-            basica->abrir();
-            basica->show();
-            basica->raise();
-        });
+        QObject::connect(f2, &TForm2::basicaPedida, basica, abrirEncima(basica, [](TFIniPro& w) { w.abrir(); }));
 }
 
 void enlazarExplorador(Ventanas& v) {

@@ -25,12 +25,6 @@ namespace e = talvira::esquema;
 
 namespace {
 
-QStringList lineas(const QListWidget* l) {
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
-    return r;
-}
-
 QStringList enQt(const std::vector<std::string>& v) {
     QStringList r;
     for (const auto& s : v) r << qtexto(s);
@@ -51,11 +45,7 @@ class TestEsquema : public QObject {
     talvira::Comunes& c() { return *inst->comunes; }
     QString T(int n) { return qtexto(c().textos.t(n)); }
 
-    void abrirPuertaCuatro() {
-        menu->abrirPuerta(4);
-        for (int i = 0; i < 5; ++i) menu->TimerPuertaTimer();
-        for (int i = 0; i < 11; ++i) menu->TimerZoomTimer();
-    }
+    void abrirPuertaCuatro() { abrirPuertaDelMenu(*menu, 4); }
     // The first line the balloon types for its current message.
     QString primeraLineaGlobo() {
         auto& globo = f2->globo();
@@ -155,7 +145,7 @@ private slots:
         // topic 23 with the lines of topic 20; 9 lines or more open the long list
         QTest::mouseClick(esquema->botonNodo(4), Qt::LeftButton);
         const QStringList tema = enQt(talvira::listaTema(c(), 23));
-        QCOMPARE(lineas(esquema->List_Sel()), tema);
+        QCOMPARE(lineasDe(esquema->List_Sel()), tema);
         QVERIFY(esquema->List_Sel()->isVisible());
         QCOMPARE(esquema->rectanguloLista().height(), talvira::listaLarga(tema.size()) ? 225 : 150);
         QVERIFY(!esquema->botContextual()->isVisible());
@@ -163,7 +153,7 @@ private slots:
         QTest::mouseClick(esquema->botonNodo(25), Qt::LeftButton);
         QVERIFY(esquema->listaNodoCerrada());
         QTest::mouseClick(esquema->botonNodo(25), Qt::LeftButton);
-        const QStringList materias = lineas(esquema->List_Sel());
+        const QStringList materias = lineasDe(esquema->List_Sel());
         QCOMPARE(materias.first(), T(65));
         QCOMPARE(materias, enQt(talvira::listaMaterias(c(), c().textos(65), 2014038)));
         QVERIFY(materias.size() > 4);
@@ -177,13 +167,13 @@ private slots:
         // the right-hand node keeps its list 330 pixels left of the window's edge
         esquema->b48Click(44);
         QCOMPARE(esquema->rectanguloLista().left(), 1024 - 330);
-        QCOMPARE(lineas(esquema->List_Sel()).last(), T(568));
+        QCOMPARE(lineasDe(esquema->List_Sel()).last(), T(568));
         esquema->FormClick();  // a click on the window closes the list
         QVERIFY(esquema->listaNodoCerrada());
 
         // node 3: its topic, the blinking more-information button, then modality page 0
         esquema->b48Click(3);
-        QCOMPARE(lineas(esquema->List_Sel()), enQt(talvira::listaTema(c(), 41)));
+        QCOMPARE(lineasDe(esquema->List_Sel()), enQt(talvira::listaTema(c(), 41)));
         QCOMPARE(esquema->rectanguloLista().height(), 300);
         auto* mas = esquema->botContextual();
         QVERIFY(mas->isVisible());
@@ -196,7 +186,7 @@ private slots:
         QCOMPARE(mas->text(), T(43));
         QVERIFY(!esquema->TimerParpadeo.isActive());
         QTest::mouseClick(mas, Qt::LeftButton);
-        QCOMPARE(lineas(esquema->List_Sel()), enQt(talvira::paginaModalidad(c(), c().textos(65), 0)));
+        QCOMPARE(lineasDe(esquema->List_Sel()), enQt(talvira::paginaModalidad(c(), c().textos(65), 0)));
         QVERIFY(!mas->isVisible());
         QVERIFY(!c().desdeMasInformacion);  // no window was opened
 

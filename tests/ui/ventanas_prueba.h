@@ -24,6 +24,23 @@
 #include "university/gradosseleccion.h"
 #include "university/pasarelaFP.h"
 
+#include <QListWidget>
+#include <QStringList>
+
+// The lines of a list, top to bottom.
+inline QStringList lineasDe(const QListWidget* lista) {
+    QStringList r;
+    for (int i = 0; i < lista->count(); ++i) r << lista->item(i)->text();
+    return r;
+}
+
+// A main-menu door opened with its animation run to the end.
+inline void abrirPuertaDelMenu(Tform0& menu, int puerta) {
+    menu.abrirPuerta(puerta);
+    for (int i = 0; i < 5; ++i) menu.TimerPuertaTimer();
+    for (int i = 0; i < 11; ++i) menu.TimerZoomTimer();
+}
+
 // The main menu, registered as form0.
 inline Tform0* crearMenuPrincipal(Entorno& e) {
     e.ventanas.form0 = new Tform0(e);
