@@ -192,7 +192,11 @@ void TForm2::mostrarResultados(const std::vector<std::string>& lineas, bool comp
     QList<int> dibujos;
     for (std::size_t k = 0; k < lineas.size(); ++k) {
         texto << qtexto(lineas[k]);
-        dibujos << (completos ? talvira::iconoDeArea(m_resultados->areaDeLinea(static_cast<int>(k) + 1)) : -1);
+        const int linea = static_cast<int>(k) + 1;
+        int dibujo = completos ? talvira::iconoDeArea(m_resultados->areaDeLinea(linea)) : -1;
+        // the second line of the second part lines up with the one above it
+        if (completos && linea == talvira::ResultadosESO::kLineaSegundaParte + 1) dibujo = kSitioSinDibujo;
+        dibujos << dibujo;
     }
     u.ListresCues->ponerLineas(texto, dibujos);
     u.ListresCues->show();
@@ -274,7 +278,16 @@ void TForm2::ListresCuesClick(int fila) {
     m_detalles = talvira::detallesDeArea(m_entorno.comunes, m_areaDetallada);
     auto& u = *m_ui;
     u.ListCar->clear();
-    for (const auto& l : m_detalles) u.ListCar->addItem(qtexto(l));
+    QFont negrita = u.ListCar->font();
+    negrita.setBold(true);
+    for (const auto& l : m_detalles) {
+        auto* item = new QListWidgetItem(qtexto(l), u.ListCar);
+        // the area's name and the headings of its studies
+        if (l.rfind("- ", 0) == 0 || item == u.ListCar->item(0)) {
+            item->setFont(negrita);
+            item->setForeground(qcolor(m_entorno.comunes.colorTitulo));
+        }
+    }
     u.LabelAviso->hide();
     u.PanelCar->show();
     u.PanelCar->raise();

@@ -72,7 +72,7 @@ void ListaResultados::ponerLineas(const QStringList& lineas, const QList<int>& d
     clear();
     for (int k = 0; k < lineas.size(); ++k) {
         auto* item = new QListWidgetItem(lineas[k], this);
-        if (k < dibujos.size() && dibujos[k] >= 0) item->setData(RolDibujo, dibujos[k]);
+        if (k < dibujos.size() && (dibujos[k] >= 0 || dibujos[k] == kSitioSinDibujo)) item->setData(RolDibujo, dibujos[k]);
     }
     scrollToTop();
 }

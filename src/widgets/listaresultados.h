@@ -12,6 +12,9 @@
 
 // Item role: the index of the line's picture in the list's pictures (none when unset).
 inline constexpr int RolDibujo = Qt::UserRole + 5;
+// A picture index that keeps the picture's room empty, so that a line lines up
+// with the lines above it that have a picture.
+inline constexpr int kSitioSinDibujo = -2;
 
 class ListaResultados final : public QListWidget {
     Q_OBJECT
