@@ -6,6 +6,8 @@
 #include "menu/form_menu.h"
 #include "menu/principal.h"
 #include "core/cargasfp.h"
+#include "vocational/certifiU.h"
+#include "vocational/inipro.h"
 #include "vocational/medio.h"
 #include "startup/plataforma.h"
 #include "startup/recursos.h"
@@ -16,12 +18,62 @@
 #include "university/grados.h"
 #include "university/pasarelaFP.h"
 #include "core/cuestionarios.h"
+#include "guides/formlomce.h"
+#include "questionnaires/itinerarios.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
 
 #include <memory>
+
+void enlazarEso(Ventanas& v) {
+    auto* f2 = v.form2;
+    if (!f2) return;
+    // The grado medio questionnaire: for now the grado medio window opens at its start screen.
+    if (auto* f3 = v.form3)
+        QObject::connect(f2, &TForm2::cuestionarioGMPedido, f3, [f2, f3] {
+            f2->hide();
+            f3->abrir(false);
+            f3->show();
+            f3->raise();
+        });
+}
+
+namespace {
+
+// A window opened over the one that asked for it: its opening, then in front.
+template <class Ventana, class Apertura>
+auto abrirEncima(Ventana* w, Apertura abrir) {
+    return [w, abrir] {
+        abrir(*w);
+        w->show();
+        w->raise();
+    };
+}
+
+}  // namespace
+
+// The itineraries chart's doors and the LOMCE window, both ways.
+void enlazarEsquema(Ventanas& v) {
+    auto* f2 = v.form2;
+    if (!f2) return;
+    if (auto* lomce = v.flomce) {
+        QObject::connect(f2, &TForm2::lomcePedido, lomce, [f2, lomce] {
+            f2->hide();
+            lomce->abrir();
+            lomce->raise();
+        });
+        QObject::connect(lomce, &TFlomce::vuelta, f2, abrirEncima(f2, [](TForm2&) {}));
+    }
+    if (auto* f3 = v.form3)
+        QObject::connect(f2, &TForm2::gradoMedioPedido, f3, abrirEncima(f3, [](TForm3& w) { w.abrir(false); }));
+    if (auto* certificados = v.certifica)
+        QObject::connect(f2, &TForm2::certificadosPedidos, certificados,
+                         abrirEncima(certificados, [](TCertifica& w) { w.abrir(); }));
+    if (auto* basica = v.fIniPro)
+        QObject::connect(f2, &TForm2::basicaPedida, basica, abrirEncima(basica, [](TFIniPro& w) { w.abrir(); }));
+}
 
 void enlazarExplorador(Ventanas& v) {
     auto* f1 = v.form1;
@@ -53,6 +105,19 @@ std::vector<PasoCreacion> pasosCreacion() {
             return w;
         });
     };
+    // The ESO window: door 4 (chart and LOMCE) and door 9 (questionnaire).
+    auto crearEso = [](Entorno& e) {
+        auto* w = new TForm2(e);
+        e.ventanas.form2 = w;
+        e.ventanas.form0->registrarPuerta(4, [w] {
+            w->abrirItinerarios();
+            return w;
+        });
+        e.ventanas.form0->registrarPuerta(9, [w] {
+            w->abrirCuestionario();
+            return w;
+        });
+    };
     return {
         {"Tform0", [](Entorno& e) { e.ventanas.form0 = new Tform0(e); }, 10},
         {"TForm6", [](Entorno& e) { e.ventanas.form6 = new TForm6(e); }, 0},
@@ -63,17 +128,13 @@ std::vector<PasoCreacion> pasosCreacion() {
         // The windows not built yet still load, in their place, what they load at creation.
         {"TForm8", [](Entorno& e) { talvira::cargarFicherosSuperior(e.comunes, e.plataforma); }, 30},
         {"TFormCon", [](Entorno& e) { talvira::cargarCuestionarioConsejo(e.comunes, e.plataforma); }, 0},
-        {"TForm2",
-         [](Entorno& e) {
-             talvira::cargarFicherosEso(e.comunes, e.plataforma);
-             talvira::cargarCuestionariosESO(e.comunes, e.plataforma);
-         },
-         40},
+        {"TForm2", crearEso, 40},
         {"TForm5", {}, 50},
         {"TForm3",
          [](Entorno& e) {
              auto* w = new TForm3(e);
              e.ventanas.form3 = w;
+             enlazarEso(e.ventanas);
              e.ventanas.form0->registrarPuerta(5, [w] {
                  w->abrir(false);
                  return w;
@@ -82,11 +143,34 @@ std::vector<PasoCreacion> pasosCreacion() {
          60},
         {"TForm4", [](Entorno& e) { e.ventanas.form4 = new TForm4(e); }, 70},
         {"TFormmenu", [](Entorno& e) { e.ventanas.formmenu = new TFormmenu(e); }, 0},
-        {"TFIniPro", [](Entorno& e) { talvira::cargarFicherosIniPro(e.comunes, e.plataforma); }, 80},
-        {"TCertifica", [](Entorno& e) { talvira::cargarFicherosCertificados(e.comunes, e.plataforma); }, 90},
+        {"TFIniPro",
+         [](Entorno& e) {
+             auto* w = new TFIniPro(e);
+             e.ventanas.fIniPro = w;
+             e.ventanas.form0->registrarPuerta(6, [w] {
+                 w->abrir();
+                 return w;
+             });
+         },
+         80},
+        {"TCertifica",
+         [](Entorno& e) {
+             auto* w = new TCertifica(e);
+             e.ventanas.certifica = w;
+             e.ventanas.form0->registrarDejar([w] {
+                 w->abrir();
+                 return w;
+             });
+         },
+         90},
         {"Tprofe", [](Entorno& e) { talvira::cargarCuestionarioProfesiones(e.comunes, e.plataforma); }, 100},
         {"TFormCat", {}, 0},
-        {"TFlomce", {}, 0},
+        {"TFlomce",
+         [](Entorno& e) {
+             e.ventanas.flomce = new TFlomce(e);
+             enlazarEsquema(e.ventanas);
+         },
+         0},
     };
 }
 

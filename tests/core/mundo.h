@@ -78,6 +78,11 @@ struct Mundo {
         for (std::size_t k = 0; k < items.size(); ++k) b[base + 1 + k] = static_cast<std::uint8_t>(items[k]);
     }
 
+    // Lines appended to a text table as a loader leaves them (padded to `ancho`).
+    static void lineas(TablaTexto& tabla, int& num, const std::vector<std::string>& nuevas, int ancho = 60) {
+        for (const auto& l : nuevas) tabla.poner(static_cast<std::size_t>(++num), ajustarAncho(l, ancho));
+    }
+
     // A line of a titles file ("fp" when superior, else "fp2") with its record
     // fields, given as (field, value) pairs.
     int titulo(bool superior, const std::string& nombre, const std::vector<std::pair<int, int>>& campos) {

@@ -10,7 +10,11 @@
 #include "menu/form_menu.h"
 #include "statistics/est_grados.h"
 #include "startup/programa.h"
+#include "vocational/certifiU.h"
+#include "vocational/inipro.h"
 #include "vocational/medio.h"
+#include "guides/formlomce.h"
+#include "questionnaires/itinerarios.h"
 #include "university/grados.h"
 #include "university/gradoscarreras.h"
 #include "university/gradosdobles.h"
@@ -19,6 +23,23 @@
 #include "university/gradospresentacion.h"
 #include "university/gradosseleccion.h"
 #include "university/pasarelaFP.h"
+
+#include <QListWidget>
+#include <QStringList>
+
+// The lines of a list, top to bottom.
+inline QStringList lineasDe(const QListWidget* lista) {
+    QStringList r;
+    for (int i = 0; i < lista->count(); ++i) r << lista->item(i)->text();
+    return r;
+}
+
+// A main-menu door opened with its animation run to the end.
+inline void abrirPuertaDelMenu(Tform0& menu, int puerta) {
+    menu.abrirPuerta(puerta);
+    for (int i = 0; i < 5; ++i) menu.TimerPuertaTimer();
+    for (int i = 0; i < 11; ++i) menu.TimerZoomTimer();
+}
 
 // The main menu, registered as form0.
 inline Tform0* crearMenuPrincipal(Entorno& e) {
@@ -62,9 +83,13 @@ struct ProgramaCreado {
             if (paso.crear) paso.crear(e);
     }
     ~ProgramaCreado() {
+        delete v.flomce;
+        delete v.certifica;
+        delete v.fIniPro;
         delete v.formmenu;
         delete v.form4;
         delete v.form3;
+        delete v.form2;
         borrarExplorador(v);
         delete v.formEstGra;
         delete v.form0;

@@ -1,0 +1,121 @@
+// The LOMCE window on the compiled data set: the arrows walk the ten steps
+// (explanations, the blinking of a step's new parts, the reminder to go on, the
+// hints of the complete diagram), a button's subjects, the calendar, and leaving
+// back to the window that opened it.
+
+#include "core/lomce.h"
+#include "instalacion_prueba.h"
+#include "ui_formlomce.h"
+#include "ventanas_prueba.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestLomce : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<InstalacionPrueba> inst;
+    std::unique_ptr<ProgramaCreado> programa;
+    TFlomce* f = nullptr;
+
+    talvira::Comunes& c() { return *inst->comunes; }
+
+private slots:
+    void init() {
+        inst = std::make_unique<InstalacionPrueba>();
+        QVERIFY(inst->arrancado);
+        programa = std::make_unique<ProgramaCreado>(inst->entorno);
+        QVERIFY(!c().errorCarga);
+        f = inst->ventanas.flomce;
+        QVERIFY(f);
+        f->abrir();
+    }
+    void cleanup() {
+        programa.reset();
+        inst.reset();
+    }
+
+    void pasosConSusExplicaciones() {
+        auto& u = *f->ui();
+        const QString recordatorio = QStringLiteral("       ") + qtexto(talvira::lomce::lineaFija(c(), 44));
+        QVERIFY(!u.BitFleIz->isEnabled());
+        QCOMPARE(lineasDe(u.ListExplica).last(), recordatorio);
+        // step 1 blinks its new parts in and leaves them shown
+        QVERIFY(!u.BitESO2->isVisibleTo(f));
+        QTest::mouseClick(u.BitFleDe, Qt::LeftButton);
+        QCOMPARE(f->paso(), 1);
+        QVERIFY(f->TimerPar.isActive());
+        f->TimerParTimer();
+        QVERIFY(u.BitESO2->isVisibleTo(f));
+        f->TimerParTimer();
+        QVERIFY(!u.BitESO2->isVisibleTo(f));
+        for (int i = 0; i < 4; ++i) f->TimerParTimer();
+        QVERIFY(u.BitESO2->isVisibleTo(f));
+        QVERIFY(!f->TimerPar.isActive());
+        // the reminder blinks after a step, and stays once its ticks are over
+        QVERIFY(f->Timerfle.isActive());
+        for (int i = 0; i < 21; ++i) f->TimerfleTimer();
+        QVERIFY(u.LabelFle->isVisibleTo(f));
+        QVERIFY(!f->Timerfle.isActive());
+
+        QVERIFY(!u.BitGS->isVisibleTo(f));
+        for (int i = 0; i < 9; ++i) QTest::mouseClick(u.BitFleDe, Qt::LeftButton);
+        QCOMPARE(f->paso(), 9);
+        QVERIFY(!u.BitFleDe->isEnabled());
+        QVERIFY(u.BitFleIz->isEnabled());
+        QVERIFY(!lineasDe(u.ListExplica).contains(recordatorio));
+        QCOMPARE(lineasDe(u.ListExplica).first().trimmed(), QStringLiteral("El esquema completo"));
+        // the complete diagram: every button with its hint
+        QVERIFY(u.BitGS->isVisibleTo(f));
+        QVERIFY(u.BitImplanta->isVisibleTo(f));
+        QCOMPARE(f->boton(34), u.BitGS);
+        QCOMPARE(u.BitGS->toolTip(), qtexto(talvira::lomce::lineaFija(c(), 34)));
+        QVERIFY(u.BitImplanta->toolTip().isEmpty());
+
+        QTest::mouseClick(u.BitFleIz, Qt::LeftButton);
+        QCOMPARE(f->paso(), 8);
+        QVERIFY(u.BitFleDe->isEnabled());
+    }
+
+    void detallesYCalendario() {
+        auto& u = *f->ui();
+        for (int i = 0; i < 9; ++i) f->BitFleDeClick();
+        QTest::mouseClick(u.BitESO1, Qt::LeftButton);
+        QVERIFY(u.PanelEx->isVisibleTo(f));
+        QVERIFY(u.ListBit->isVisibleTo(f) && !u.grid->isVisibleTo(f));
+        const QStringList materias = lineasDe(u.ListBit);
+        QCOMPARE(materias.first(), QStringLiteral(" ") + qtexto(talvira::lomce::lineaFija(c(), 45)));
+        QVERIFY(materias.contains(QStringLiteral("Biología y Geología")));
+        QVERIFY(!materias.contains(QString()));  // course 1 has no common block after it
+        QCOMPARE(u.ListBit->item(1)->foreground().color(), QColor(Qt::red));
+
+        QTest::mouseClick(u.BitImplanta, Qt::LeftButton);
+        QVERIFY(u.grid->isVisibleTo(f) && !u.ListBit->isVisibleTo(f));
+        QCOMPARE(u.grid->item(0, 0)->text(), QStringLiteral("ENSEÑANZA"));
+        QVERIFY(u.grid->item(0, 0)->font().bold());
+        QCOMPARE(u.grid->item(12, 1)->text().trimmed(), QStringLiteral("2014/15 y 2015/16"));
+        QCOMPARE(u.grid->item(12, 1)->foreground().color(), QColor(Qt::red));
+
+        QTest::mouseClick(u.BotCerrar, Qt::LeftButton);
+        QVERIFY(!u.PanelEx->isVisibleTo(f));
+        QVERIFY(u.BitESO1->isVisibleTo(f));
+    }
+
+    void volverAlEso() {
+        QSignalSpy vuelta(f, &TFlomce::vuelta);
+        for (int i = 0; i < 3; ++i) f->BitFleDeClick();
+        QTest::mouseClick(f->ui()->BitRetro, Qt::LeftButton);
+        QVERIFY(!f->isVisible());
+        QCOMPARE(vuelta.count(), 1);
+        // opened again: the first explanation, the step reached kept
+        f->abrir();
+        QCOMPARE(f->paso(), 3);
+        QCOMPARE(lineasDe(f->ui()->ListExplica).first().trimmed(), QStringLiteral("La LOMCE"));
+        f->close();
+        QVERIFY(!f->isVisible());
+        QCOMPARE(vuelta.count(), 2);
+    }
+};
+
+QTEST_MAIN(TestLomce)
+#include "test_lomce.moc"
