@@ -15,6 +15,11 @@
 
 namespace talvira {
 
+// What the window says when a run cannot go on, before it offers to start again.
+inline constexpr const char* kSinFrasesCortas =
+    "Las frases que has elegido no llevan a ninguna frase de la segunda parte.";
+inline constexpr const char* kSinActividades = "Tus respuestas no dan puntos a ningún campo de actividad.";
+
 // The picture of the long sentence at position `posicion` (from 0); a later
 // position keeps `anterior`.
 int iconoDeFraseLarga(int posicion, int anterior);

@@ -16,6 +16,9 @@
 #include "university/grados.h"
 #include "university/pasarelaFP.h"
 #include "core/cuestionarios.h"
+// questionnaires: advice and professions
+#include "questionnaires/formconsejo.h"
+#include "questionnaires/profeU.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -59,7 +62,17 @@ std::vector<PasoCreacion> pasosCreacion() {
         {"TForm1", crearExplorador, 0},
         // The windows not built yet still load, in their place, what they load at creation.
         {"TForm8", [](Entorno& e) { talvira::cargarFicherosSuperior(e.comunes, e.plataforma); }, 30},
-        {"TFormCon", [](Entorno& e) { talvira::cargarCuestionarioConsejo(e.comunes, e.plataforma); }, 0},
+        {"TFormCon",
+         [](Entorno& e) {
+             talvira::cargarCuestionarioConsejo(e.comunes, e.plataforma);
+             auto* w = new TFormCon(e);
+             e.ventanas.formCon = w;
+             e.ventanas.form0->registrarPuerta(8, [w] {
+                 w->abrir();
+                 return w;
+             });
+         },
+         0},
         {"TForm2",
          [](Entorno& e) {
              talvira::cargarFicherosEso(e.comunes, e.plataforma);
@@ -81,7 +94,17 @@ std::vector<PasoCreacion> pasosCreacion() {
         {"TFormmenu", [](Entorno& e) { e.ventanas.formmenu = new TFormmenu(e); }, 0},
         {"TFIniPro", [](Entorno& e) { talvira::cargarFicherosIniPro(e.comunes, e.plataforma); }, 80},
         {"TCertifica", [](Entorno& e) { talvira::cargarFicherosCertificados(e.comunes, e.plataforma); }, 90},
-        {"Tprofe", [](Entorno& e) { talvira::cargarCuestionarioProfesiones(e.comunes, e.plataforma); }, 100},
+        {"Tprofe",
+         [](Entorno& e) {
+             talvira::cargarCuestionarioProfesiones(e.comunes, e.plataforma);
+             auto* w = new Tprofe(e);
+             e.ventanas.profe = w;
+             e.ventanas.form0->registrarPuerta(7, [w] {
+                 w->BotCuestioClick();
+                 return w;
+             });
+         },
+         100},
         {"TFormCat", {}, 0},
         {"TFlomce", {}, 0},
     };

@@ -11,6 +11,8 @@
 #include "statistics/est_grados.h"
 #include "startup/programa.h"
 #include "vocational/medio.h"
+#include "questionnaires/formconsejo.h"
+#include "questionnaires/profeU.h"
 #include "university/grados.h"
 #include "university/gradoscarreras.h"
 #include "university/gradosdobles.h"
@@ -62,9 +64,11 @@ struct ProgramaCreado {
             if (paso.crear) paso.crear(e);
     }
     ~ProgramaCreado() {
+        delete v.profe;
         delete v.formmenu;
         delete v.form4;
         delete v.form3;
+        delete v.formCon;
         borrarExplorador(v);
         delete v.formEstGra;
         delete v.form0;
