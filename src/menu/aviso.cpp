@@ -1,6 +1,7 @@
 #include "menu/aviso.h"
 
 #include "core/comunes.h"
+#include "core/salidaresultados.h"
 #include "startup/plataforma.h"
 #include "ui_aviso.h"
 #include "startup/ventanamodulo.h"
@@ -53,15 +54,17 @@ bool TForm4::preguntar(const QString& pregunta, const QString& segundaLinea) {
     return m_entorno.plataforma.mostrarModal(*this);
 }
 
-std::optional<QString> TForm4::pedirNombre(const QString& indicacion) {
+std::optional<QString> TForm4::pedirNombre(const QString& indicacion, const QString& propuesto) {
     QString nombre;
+    bool primera = true;
     while (nombre.isEmpty()) {
         m_ui->LabelNombre->setText(indicacion);
-        m_ui->EditNombre->clear();
+        m_ui->EditNombre->setText(primera ? propuesto : QString());
+        primera = false;
         m_ui->EditNombre->show();
         m_ui->EditNombre->setFocus();
         if (!m_entorno.plataforma.mostrarModal(*this)) return std::nullopt;
-        nombre = m_ui->EditNombre->text().trimmed().left(45);
+        nombre = QString::fromStdString(talvira::nombreAlumnoDe(m_ui->EditNombre->text().toStdString()));
     }
     return nombre;
 }

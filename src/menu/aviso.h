@@ -25,9 +25,9 @@ public:
     // optional second line); true for Yes.
     bool preguntar(const QString& pregunta, const QString& segundaLinea = {});
 
-    // Asks the student's name with `indicacion` until a name is typed; nothing
-    // when the student gives up.
-    std::optional<QString> pedirNombre(const QString& indicacion);
+    // Asks the student's name with `indicacion` until a name is typed (the field
+    // shows `propuesto` at first); nothing when the student gives up.
+    std::optional<QString> pedirNombre(const QString& indicacion, const QString& propuesto = {});
 
     void ShadowSiClick();
     void ShadowNoClick();

@@ -16,6 +16,7 @@
 #include "university/grados.h"
 #include "university/pasarelaFP.h"
 #include "core/cuestionarios.h"
+#include "questionnaires/itinerarios.h"
 // questionnaires: advice and professions
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/profeU.h"
@@ -25,6 +26,19 @@
 #include <QTimer>
 
 #include <memory>
+
+void enlazarEso(Ventanas& v) {
+    auto* f2 = v.form2;
+    if (!f2) return;
+    // The grado medio questionnaire: for now the grado medio window opens at its start screen.
+    if (auto* f3 = v.form3)
+        QObject::connect(f2, &TForm2::cuestionarioGMPedido, f3, [f2, f3] {
+            f2->hide();
+            f3->abrir(false);
+            f3->show();
+            f3->raise();
+        });
+}
 
 void enlazarExplorador(Ventanas& v) {
     auto* f1 = v.form1;
@@ -53,6 +67,19 @@ std::vector<PasoCreacion> pasosCreacion() {
             return w;
         });
     };
+    // The ESO window: door 4 (chart and LOMCE) and door 9 (questionnaire).
+    auto crearEso = [](Entorno& e) {
+        auto* w = new TForm2(e);
+        e.ventanas.form2 = w;
+        e.ventanas.form0->registrarPuerta(4, [w] {
+            w->abrirItinerarios();
+            return w;
+        });
+        e.ventanas.form0->registrarPuerta(9, [w] {
+            w->abrirCuestionario();
+            return w;
+        });
+    };
     return {
         {"Tform0", [](Entorno& e) { e.ventanas.form0 = new Tform0(e); }, 10},
         {"TForm6", [](Entorno& e) { e.ventanas.form6 = new TForm6(e); }, 0},
@@ -73,17 +100,13 @@ std::vector<PasoCreacion> pasosCreacion() {
              });
          },
          0},
-        {"TForm2",
-         [](Entorno& e) {
-             talvira::cargarFicherosEso(e.comunes, e.plataforma);
-             talvira::cargarCuestionariosESO(e.comunes, e.plataforma);
-         },
-         40},
+        {"TForm2", crearEso, 40},
         {"TForm5", {}, 50},
         {"TForm3",
          [](Entorno& e) {
              auto* w = new TForm3(e);
              e.ventanas.form3 = w;
+             enlazarEso(e.ventanas);
              e.ventanas.form0->registrarPuerta(5, [w] {
                  w->abrir(false);
                  return w;

@@ -21,6 +21,10 @@ struct PasoCreacion {
 // Runs when the explorer is created, after the windows it shows.
 void enlazarExplorador(Ventanas& v);
 
+// The links of the ESO window to the windows it opens (the grado medio
+// questionnaire); runs once those windows exist.
+void enlazarEso(Ventanas& v);
+
 // The eighteen windows, in creation order.
 std::vector<PasoCreacion> pasosCreacion();
 

@@ -13,6 +13,7 @@
 #include "vocational/medio.h"
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/profeU.h"
+#include "questionnaires/itinerarios.h"
 #include "university/grados.h"
 #include "university/gradoscarreras.h"
 #include "university/gradosdobles.h"
@@ -68,6 +69,7 @@ struct ProgramaCreado {
         delete v.formmenu;
         delete v.form4;
         delete v.form3;
+        delete v.form2;
         delete v.formCon;
         borrarExplorador(v);
         delete v.formEstGra;

@@ -1,0 +1,39 @@
+#include "questionnaires/salidaresultados.h"
+
+#include "core/comunes.h"
+#include "core/salidaresultados.h"
+#include "menu/aviso.h"
+#include "startup/impresora.h"
+#include "startup/plataforma.h"
+#include "startup/ventanas.h"
+#include "widgets/estilo.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+bool pedirNombreAlumno(Entorno& e, std::string& nombre, const std::string& propuesto) {
+    if (!nombre.empty()) return true;
+    if (!e.ventanas.form4) return false;
+    const auto tecleado = e.ventanas.form4->pedirNombre(qtexto(e.comunes.textos.t(339)), qtexto(propuesto));
+    if (!tecleado) return false;
+    nombre = talvira::nombreAlumnoDe(tecleado->toStdString());
+    return !nombre.empty();
+}
+
+bool imprimirResultados(Entorno& e, const talvira::Impreso& impreso, QWidget* padre) {
+    const auto modelo = talvira::maquetar(e.comunes, impreso);
+    return imprimirConDialogo(modelo, e.recursos, e.plataforma, padre);
+}
+
+bool guardarResultados(Entorno& e, QWidget* padre, const std::string& nombre, const std::vector<std::string>& lineas) {
+    const QString sugerido = QDir::home().filePath(qtexto(talvira::ficheroDeNombre(nombre)) + QStringLiteral(".TXT"));
+    QString ruta = e.plataforma.dialogoGuardar(padre, qtexto(e.comunes.textos.t(20)), sugerido,
+                                               QStringLiteral("Texto (*.TXT *.txt);;Todos los ficheros (*)"));
+    if (ruta.isEmpty()) return false;
+    if (QFileInfo(ruta).suffix().isEmpty()) ruta += QStringLiteral(".TXT");
+    if (!talvira::escribirLineas(QFile::encodeName(ruta).toStdString(), lineas)) {
+        e.plataforma.mostrarMensaje(QStringLiteral("Lo siento. No puedo grabar."));
+        return false;
+    }
+    return true;
+}
