@@ -1,19 +1,9 @@
 #include "core/clasificacion.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <numeric>
 
 namespace talvira {
-
-std::string notaUnDecimal(double nota) {
-    std::array<char, 32> buf{};
-    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), nota, std::chars_format::fixed, 1);
-    std::string s(buf.data(), r.ptr);
-    if (s.size() < 4) s.insert(0, 4 - s.size(), ' ');
-    return s;
-}
 
 std::vector<int> ordenDeClasificacion(const std::vector<double>& notas) {
     std::vector<int> orden(notas.size());

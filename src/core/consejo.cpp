@@ -1,6 +1,7 @@
 #include "core/consejo.h"
 
 #include "core/clasificacion.h"
+#include "core/cuestionarioeso.h"
 #include "core/texto.h"
 #include "core/universidad.h"
 
@@ -47,11 +48,6 @@ std::vector<std::string> estudiosDeArea(const Comunes& c, int a, const std::stri
     return r;
 }
 
-// Lines n..m of the interface texts.
-void textos(const Comunes& c, std::vector<std::string>& r, int desde, int hasta) {
-    for (int n = desde; n <= hasta; ++n) r.push_back(c.textos(n));
-}
-
 }  // namespace
 
 void pulsarCualidad(Elegidas& e, int k) {
@@ -92,7 +88,7 @@ ClasificacionAreas clasificarAreas(const Comunes& c, const ValoresAreas& valores
         const int a = k + 1;
         r.orden.push_back(a);
         r.lineas.push_back(primerosCaracteres(nombreArea(c, a) + std::string(kAnchoNombreArea, ' '), kAnchoNombreArea) +
-                           notaUnDecimal(valores[indice(a)]));
+                           notaEnCuatro(valores[indice(a)]));
     }
     return r;
 }
@@ -101,32 +97,6 @@ std::vector<std::string> estudiosDeAreaConsejo(const Comunes& c, int area) {
     std::vector<std::string> r{nombreArea(c, area), std::string(60, ' ')};
     for (auto& l : estudiosDeArea(c, area, std::string(60, ' '), true, "")) r.push_back(primerosCaracteres(l, 60));
     return r;
-}
-
-bool mensajeAyudaConsejo(const Comunes& c, int n, std::array<std::string, 8>& lineas) {
-    std::vector<std::string> r;
-    switch (n) {
-    case 4:
-    case 5:
-        r.push_back(c.textos(n == 4 ? 355 : 356));
-        textos(c, r, 357, 363);
-        break;
-    case 6: textos(c, r, 364, 371); break;
-    case 8: textos(c, r, 378, 384); break;
-    case 17:
-        r.push_back("");
-        textos(c, r, 410, 413);
-        break;
-    case 18:
-        r = {"", ""};
-        textos(c, r, 415, 417);
-        break;
-    case 19: textos(c, r, 22, 28); break;
-    default: return false;
-    }
-    r.resize(lineas.size());
-    std::copy(r.begin(), r.end(), lineas.begin());
-    return true;
 }
 
 InformeConsejo informeConsejo(const Comunes& c, const std::string& nombre, const ClasificacionAreas& cualidades,

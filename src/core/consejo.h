@@ -3,8 +3,8 @@
 // is scored against the twelve areas through the group tables of "datgrub"
 // (record 1 qualities, record 2 interests), the areas are ranked by the share of
 // their items chosen, and the average of both rankings is a third ranking. This
-// unit computes the choices, the rankings, an area's studies, the help messages
-// and the report printed or saved from the results; the window only shows them.
+// unit computes the choices, the rankings, an area's studies and the report
+// printed or saved from the results; the window only shows them.
 
 #include "core/comunes.h"
 #include "core/cuestionarios.h"
@@ -48,10 +48,6 @@ ClasificacionAreas clasificarAreas(const Comunes& c, const ValoresAreas& valores
 // of the area and its grado superior titles (the artistic education lines for
 // the arts area), every line cut to 60 characters.
 std::vector<std::string> estudiosDeAreaConsejo(const Comunes& c, int area);
-
-// Help message n of the window, eight lines (a line beyond the message's own is
-// empty); false for a number the window has no message for.
-bool mensajeAyudaConsejo(const Comunes& c, int n, std::array<std::string, 8>& lineas);
 
 // The results report. `primera` is the first section (the three rankings);
 // `segunda` the studies of the three first areas of `ordenAreas`; `fichero` the

@@ -1,19 +1,21 @@
 #include "questionnaires/formconsejo.h"
 
 #include "core/comunes.h"
+#include "core/cuestionarioeso.h"
+#include "core/mensajesayuda.h"
 #include "core/texto.h"
 #include "menu/aviso.h"
-#include "startup/impresora.h"
+#include "questionnaires/salidaresultados.h"
 #include "startup/plataforma.h"
 #include "startup/recursos.h"
 #include "startup/ventanas.h"
 #include "ui_formconsejo.h"
 #include "widgets/etiqueta.h"
+#include "widgets/globoayuda.h"
 #include "widgets/lienzo.h"
 #include "widgets/listaimagenes.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableWidget>
@@ -23,8 +25,6 @@ namespace {
 using talvira::kAreasConsejo;
 
 constexpr int kRegistroCualidades = 1, kRegistroIntereses = 2;
-// The main menu's icon of each area 1..12 (index 0 unused).
-constexpr int kIconoArea[kAreasConsejo + 1] = {-1, 1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26};
 const QColor kVisitado(0x80, 0x00, 0x80);
 
 }  // namespace
@@ -36,6 +36,8 @@ TFormCon::TFormCon(Entorno& entorno) : VentanaModulo(entorno, QStringLiteral("Fo
 
 TFormCon::~TFormCon() { delete m_ui; }
 
+GloboAyuda& TFormCon::globo() { return *m_ui->payuda; }
+
 void TFormCon::FormCreate() {
     auto& u = *m_ui;
     pintarMarco(u.Suelo, u.TilArr, u.TilIzq, u.TilDer);
@@ -43,13 +45,14 @@ void TFormCon::FormCreate() {
     prepararControles();
     ponerTextos();
     conectar();
-    TimerAyuda.setInterval(200);
 }
 
 void TFormCon::prepararControles() {
     const auto& c = m_entorno.comunes;
     auto& u = *m_ui;
     m_iconos = cargarLista(listas::iconos);
+    const auto& r = m_entorno.recursos;
+    u.payuda->preparar(m_entorno.comunes, r.dibujoAyuda.isNull() ? r.dibujoChica : r.dibujoAyuda);
     u.LabelCon->ponerColorLetra(qcolor(c.colorLetra));
     u.LabelCon->ponerSombra(Qt::white);
     u.LabelCon->setFont(fuente(24, true));
@@ -109,7 +112,6 @@ void TFormCon::ponerTextos() {
 
 void TFormCon::conectar() {
     auto& u = *m_ui;
-    connect(&TimerAyuda, &QTimer::timeout, this, &TFormCon::TimerAyudaTimer);
     connect(u.Menucua, &QPushButton::clicked, this, &TFormCon::MenucuaClick);
     connect(u.MenuGus, &QPushButton::clicked, this, &TFormCon::MenuGusClick);
     connect(u.MenuMedia, &QPushButton::clicked, this, &TFormCon::MenuMediaClick);
@@ -139,7 +141,7 @@ bool TFormCon::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void TFormCon::closeEvent(QCloseEvent* e) {
-    TimerAyuda.stop();
+    m_ui->payuda->TimerAyuda.stop();
     VentanaModulo::closeEvent(e);
 }
 
@@ -263,7 +265,7 @@ void TFormCon::mostrarClasificacion(const talvira::ClasificacionAreas& cl, const
         const auto& linea = cl.lineas[static_cast<std::size_t>(fila)];
         auto* nombre = new QTableWidgetItem(qtexto(talvira::quitarBlancos(talvira::primerosCaracteres(linea, 50))));
         const int area = cl.orden[static_cast<std::size_t>(fila)];
-        const int icono = area >= 1 && area <= kAreasConsejo ? kIconoArea[area] : -1;
+        const int icono = talvira::iconoDeArea(area);
         if (icono >= 0 && icono < m_iconos.size()) nombre->setIcon(QIcon(QPixmap::fromImage(m_iconos[icono])));
         g.setItem(fila, 0, nombre);
         g.setItem(fila, 1, new QTableWidgetItem(qtexto(talvira::columnasDesde(linea, 51))));
@@ -338,7 +340,7 @@ void TFormCon::acabarCuaClick() {
 }
 
 void TFormCon::MenuRetroConClick() {
-    TimerAyuda.stop();
+    m_ui->payuda->TimerAyuda.stop();
     m_ui->payuda->hide();
     volver();
 }
@@ -346,23 +348,13 @@ void TFormCon::MenuRetroConClick() {
 // ---- Help balloon --------------------------------------------------------------------
 
 void TFormCon::mostrarAyuda(int n) {
-    std::array<std::string, 8> lineas;
-    if (!talvira::mensajeAyudaConsejo(m_entorno.comunes, n, lineas)) return;
+    const auto mensaje = talvira::mensajeAyudaConsejo(m_entorno.comunes.textos, n);
+    if (!mensaje) return;
     m_mensaje = n;
-    m_ui->payuda->show();
+    m_ui->payuda->mostrarAyuda(mensaje);
 }
-
-void TFormCon::TimerAyudaTimer() {}
 
 // ---- Printing and saving -------------------------------------------------------------
-
-bool TFormCon::pedirNombre() {
-    if (!m_nombre.empty()) return true;
-    const auto nombre = m_entorno.ventanas.form4->pedirNombre(qtexto(m_entorno.comunes.textos.t(339)));
-    if (!nombre) return false;
-    m_nombre = nombre->toStdString();
-    return true;
-}
 
 talvira::InformeConsejo TFormCon::informe() const {
     return talvira::informeConsejo(m_entorno.comunes, m_nombre, m_clasCualidades, m_clasIntereses, m_clasMedia,
@@ -371,27 +363,16 @@ talvira::InformeConsejo TFormCon::informe() const {
 
 void TFormCon::ImpResulClick() {
     auto& c = m_entorno.comunes;
-    if (!pedirNombre()) return;
+    if (!pedirNombreAlumno(m_entorno, m_nombre)) return;
     const auto r = informe();
-    if (!imprimirConDialogo(talvira::maquetar(c, r.primera), m_entorno.recursos, m_entorno.plataforma, this)) return;
+    if (!imprimirResultados(m_entorno, r.primera, this)) return;
     if (m_entorno.plataforma.preguntar(QString(), qtexto(c.textos.t(274)) + QStringLiteral(" ??")))
-        imprimirConDialogo(talvira::maquetar(c, r.segunda), m_entorno.recursos, m_entorno.plataforma, this);
+        imprimirResultados(m_entorno, r.segunda, this);
     mostrarAyuda(17);
 }
 
 void TFormCon::grabarClick() {
-    if (!pedirNombre()) return;
-    const auto r = informe();
-    const QString ruta = m_entorno.plataforma.dialogoGuardar(this, qtexto(m_entorno.comunes.textos.t(330)),
-                                                             qtexto(m_nombre) + QStringLiteral(".TXT"),
-                                                             QStringLiteral("*.TXT"));
-    if (!ruta.isEmpty()) {
-        m_ui->ListResul->hide();
-        QFile f(ruta);
-        QByteArray texto;
-        for (const auto& l : r.fichero) texto += QByteArray::fromStdString(l) + '\n';
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texto) != texto.size())
-            m_entorno.plataforma.mensaje("Lo siento. No puedo grabar.");
-    }
+    if (!pedirNombreAlumno(m_entorno, m_nombre)) return;
+    if (guardarResultados(m_entorno, this, m_nombre, informe().fichero)) m_ui->ListResul->hide();
     mostrarAyuda(19);
 }

@@ -17,7 +17,6 @@
 
 #include <QImage>
 #include <QList>
-#include <QTimer>
 
 #include <array>
 
@@ -25,6 +24,7 @@ namespace Ui {
 class TFormCon;
 }
 class QListWidget;
+class GloboAyuda;
 
 class TFormCon final : public VentanaModulo {
     Q_OBJECT
@@ -57,11 +57,9 @@ public:
     void acabarCuaClick();
     void ImpResulClick();
     void grabarClick();
-    void TimerAyudaTimer();
-
-    QTimer TimerAyuda;
 
     const std::vector<int>& ordenAreas() const { return m_ordenAreas; }
+    GloboAyuda& globo();
     // The help message last shown.
     int mensajeAyuda() const { return m_mensaje; }
 
@@ -79,7 +77,6 @@ private:
     void mostrarResaltes(QListWidget& lista, const talvira::Elegidas& elegidas);
     void mostrarClasificacion(const talvira::ClasificacionAreas& cl, const QString& cabecera);
     void ocultarResultados();
-    bool pedirNombre();
     talvira::InformeConsejo informe() const;
 
     Ui::TFormCon* m_ui;

@@ -3,7 +3,7 @@
 #include "core/comunes.h"
 #include "core/texto.h"
 #include "menu/aviso.h"
-#include "startup/impresora.h"
+#include "questionnaires/salidaresultados.h"
 #include "startup/plataforma.h"
 #include "startup/recursos.h"
 #include "startup/ventanas.h"
@@ -376,13 +376,10 @@ void Tprofe::ListResulProfMouseMove(int fila) {
 
 void Tprofe::BotImpClick() {
     auto& c = m_entorno.comunes;
-    if (c.nombreAlumno.empty()) {
-        const auto nombre = m_entorno.ventanas.form4->pedirNombre(qtexto(c.textos.t(339)));
-        if (!nombre) return;
-        c.nombreAlumno = nombre->toStdString();
-    }
-    const auto impreso = talvira::informeProfesiones(c, c.nombreAlumno, m_rondas.profesiones(), m_rondas.actividades());
-    imprimirConDialogo(talvira::maquetar(c, impreso), m_entorno.recursos, m_entorno.plataforma, this);
+    if (!pedirNombreAlumno(m_entorno, c.nombreAlumno)) return;
+    imprimirResultados(m_entorno,
+                       talvira::informeProfesiones(c, c.nombreAlumno, m_rondas.profesiones(), m_rondas.actividades()),
+                       this);
 }
 
 void Tprofe::ListTitMouseDown() { acabar(true); }

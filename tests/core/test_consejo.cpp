@@ -4,6 +4,7 @@
 // small world of twelve areas.
 
 #include "core/consejo.h"
+#include "core/mensajesayuda.h"
 #include "mundo.h"
 
 #include <gtest/gtest.h>
@@ -148,16 +149,12 @@ TEST(Consejo, EstudiosDeUnArea) {
 
 TEST(Consejo, MensajesDeAyuda) {
     MundoConsejo m;
-    std::array<std::string, 8> l;
-    ASSERT_TRUE(mensajeAyudaConsejo(m.c, 18, l));
-    EXPECT_EQ(l, (std::array<std::string, 8>{"", "", "T415", "T416", "T417", "", "", ""}));
-    ASSERT_TRUE(mensajeAyudaConsejo(m.c, 5, l));
-    EXPECT_EQ(l[0], "T356");
-    EXPECT_EQ(l[7], "T363");
-    ASSERT_TRUE(mensajeAyudaConsejo(m.c, 19, l));
-    EXPECT_EQ(l[6], "T28");
-    EXPECT_EQ(l[7], "");
-    EXPECT_FALSE(mensajeAyudaConsejo(m.c, 7, l));
+    using L = MensajeAyuda;
+    EXPECT_EQ(mensajeAyudaConsejo(m.c.textos, 18), (L{"", "", "T415", "T416", "T417", "", "", ""}));
+    EXPECT_EQ(mensajeAyudaConsejo(m.c.textos, 5), (L{"T356", "T357", "T358", "T359", "T360", "T361", "T362", "T363"}));
+    EXPECT_EQ(mensajeAyudaConsejo(m.c.textos, 19), (L{"T22", "T23", "T24", "T25", "T26", "T27", "T28", ""}));
+    EXPECT_EQ(mensajeAyudaConsejo(m.c.textos, 17), (L{"", "T410", "T411", "T412", "T413", "", "", ""}));
+    EXPECT_FALSE(mensajeAyudaConsejo(m.c.textos, 7));
 }
 
 TEST(Consejo, InformeDeResultados) {
