@@ -181,6 +181,7 @@ void TFormCon::abrirLista(bool cualidades) {
     mostrarAyuda(cualidades ? 4 : 5);
     for (QPushButton* b : {u.Menucua, u.MenuGus, u.MenuMedia, u.MenuRetroCon}) b->setVisible(b == boton);
     ocultarResultados();
+    u.PanelListCon->show();
     u.VerResul->show();
     (cualidades ? u.Listint : u.ListCua)->hide();
 
@@ -297,6 +298,7 @@ void TFormCon::MenuMediaClick() {
     }
     m_clasMedia = talvira::clasificarAreas(c, talvira::mediaDeAreas(m_valoresCualidades, m_valoresIntereses));
     mostrarAyuda(8);
+    u.PanelListCon->show();
     for (QWidget* w : std::initializer_list<QWidget*>{u.MenuMedia, u.acabarCua, u.ImpResul, u.grabar}) w->show();
     for (QWidget* w : std::initializer_list<QWidget*>{u.Menucua, u.MenuGus, u.MenuRetroCon, u.ListCua, u.Listint,
                                                        u.VerResul, u.revisa, u.ListCarreras})
@@ -336,6 +338,7 @@ void TFormCon::acabarCuaClick() {
     u.VerResul->hide();
     u.ListCua->hide();
     u.Listint->hide();
+    u.PanelListCon->hide();
     m_pantalla = Pantalla::menu;
 }
 

@@ -22,7 +22,7 @@ using Paso = talvira::RondasProfesiones::Paso;
 // Where PanelFrase starts before it grows into place.
 constexpr int kCrecimiento = 100, kDescenso = 50;
 // The sliding titles stop at these left edges; LabelActi starts after this many ticks.
-constexpr int kTopeTit0 = 81, kTopeTit1 = 20, kTicksActi = 70, kPasoDeslizar = 4;
+constexpr int kInicioTit0 = 400, kTopeTit0 = 81, kTopeTit1 = 20, kTicksActi = 70, kPasoDeslizar = 4;
 
 }  // namespace
 
@@ -87,7 +87,7 @@ void Tprofe::ponerTextos() {
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     auto& u = *m_ui;
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
-    u.LabelProfe->setText(T(631));
+    u.LabelProfe->setText(T(338));
     u.BotSi->setText(T(141));
     u.BotNo->setText(T(140));
     u.LabelTitulo->setText(T(648));
@@ -268,7 +268,7 @@ void Tprofe::mostrarLista() {
     for (QWidget* w : std::initializer_list<QWidget*>{u.PanelFrase, u.ListCues, u.PanelResul, u.BotImp}) w->hide();
     if (!u.PanelSelTit0->isVisible() || u.LabelTit0->text() != titulo) {
         u.LabelTit0->setText(titulo);
-        u.LabelTit0->move(u.PanelSelTit0->width(), u.LabelTit0->y());
+        u.LabelTit0->move(kInicioTit0, u.LabelTit0->y());
         TimerAyu0.start();
     }
     u.PanelSelTit0->show();
