@@ -55,12 +55,8 @@ class TestConsejoProfe : public QObject {
     talvira::Comunes& c() { return *inst->comunes; }
     QString T(int n) { return qtexto(c().textos.t(n)); }
 
-    void abrirPuerta(int n) {
-        menu->abrirPuerta(n);
-        for (int i = 0; i < 5; ++i) menu->TimerPuertaTimer();
-        for (int i = 0; i < 11; ++i) menu->TimerZoomTimer();
-    }
-    // The next question box gets `nombre` typed and Yes; returns how many boxes were shown.
+    void abrirPuerta(int n) { pasarPuerta(*menu, n); }
+    // The next question box gets `nombre` typed and Yes.
     void escribirNombre(const QString& nombre) {
         inst->plataforma.accionModal = [nombre](QDialog& d) {
             d.findChild<QLineEdit*>(QStringLiteral("EditNombre"))->setText(nombre);

@@ -23,6 +23,13 @@
 #include "university/gradosseleccion.h"
 #include "university/pasarelaFP.h"
 
+// Door n of the main menu opened to the end of its animation: the door, then the zoom.
+inline void pasarPuerta(Tform0& menu, int puerta) {
+    menu.abrirPuerta(puerta);
+    for (int i = 0; i < 5; ++i) menu.TimerPuertaTimer();
+    for (int i = 0; i < 11; ++i) menu.TimerZoomTimer();
+}
+
 // The main menu, registered as form0.
 inline Tform0* crearMenuPrincipal(Entorno& e) {
     e.ventanas.form0 = new Tform0(e);
