@@ -92,6 +92,11 @@ private slots:
         QCOMPARE(u->ListCua->count(), c().numCualidad);
         QVERIFY(u->ListCua->isVisible() && u->VerResul->isVisible() && !u->MenuGus->isVisible());
         f->ListCuaMouseUp(3);
+        QCOMPARE(resaltadas(u->ListCua), (QList<int>{1, 2, 3}));
+        // Enter changes only the highlight of the current line; the next click restores it from the choices.
+        u->ListCua->setCurrentRow(4, QItemSelectionModel::NoUpdate);
+        QTest::keyClick(u->ListCua, Qt::Key_Return);
+        QCOMPARE(resaltadas(u->ListCua), (QList<int>{1, 2, 3, 5}));
         f->ListCuaMouseUp(7);
         QCOMPARE(resaltadas(u->ListCua), (QList<int>{1, 2, 3, 7}));
         f->VerResulClick();
