@@ -24,12 +24,16 @@ std::string ficheroDeNombre(std::string_view nombre) {
     for (char ch : nombre) {
         const auto u = static_cast<unsigned char>(ch);
         if (ch == '/' || ch == '\\' || esControl(u)) ch = '_';
-        // a dot never starts the name nor follows another dot: no ".." and no hidden file
-        if (ch == '.' && (r.empty() || r.back() == '.')) continue;
+        // a dot never follows another dot: no ".."
+        if (ch == '.' && !r.empty() && r.back() == '.') continue;
         r += ch;
     }
-    r = recortar(r);
-    while (!r.empty() && r.back() == '.') r.pop_back();
+    // nor at either end, once the blanks around are gone
+    const auto borde = [](char ch) { return ch == '.' || ch == ' '; };
+    std::size_t desde = 0, hasta = r.size();
+    while (desde < hasta && borde(r[desde])) ++desde;
+    while (hasta > desde && borde(r[hasta - 1])) --hasta;
+    r = r.substr(desde, hasta - desde);
     return r.empty() ? std::string("resultados") : r;
 }
 
