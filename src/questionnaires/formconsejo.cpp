@@ -62,6 +62,8 @@ void TFormCon::prepararControles() {
         l->setSelectionMode(QAbstractItemView::MultiSelection);
         l->setCursor(Qt::PointingHandCursor);
         l->setWordWrap(true);
+        l->setFont(fuente(11));
+        l->setSpacing(1);
         l->installEventFilter(this);
     }
     u.ListCarreras->setFont(QFont(QStringLiteral("Monospace"), 9));
