@@ -19,4 +19,11 @@ inline constexpr std::size_t kCaracteresAyuda = 26;
 // a message without lines of its own (the balloon keeps the previous lines).
 std::optional<MensajeAyuda> mensajeAyuda(const Textos& t, int n);
 
+// Characters of one balloon line in the advice window.
+inline constexpr std::size_t kCaracteresAyudaConsejo = 35;
+
+// The lines of message n of the advice window; nothing for a number it has no
+// message for.
+std::optional<MensajeAyuda> mensajeAyudaConsejo(const Textos& t, int n);
+
 }  // namespace talvira

@@ -20,6 +20,9 @@
 #include "core/cuestionarios.h"
 #include "guides/formlomce.h"
 #include "questionnaires/itinerarios.h"
+// questionnaires: advice and professions
+#include "questionnaires/formconsejo.h"
+#include "questionnaires/profeU.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -127,7 +130,17 @@ std::vector<PasoCreacion> pasosCreacion() {
         {"TForm1", crearExplorador, 0},
         // The windows not built yet still load, in their place, what they load at creation.
         {"TForm8", [](Entorno& e) { talvira::cargarFicherosSuperior(e.comunes, e.plataforma); }, 30},
-        {"TFormCon", [](Entorno& e) { talvira::cargarCuestionarioConsejo(e.comunes, e.plataforma); }, 0},
+        {"TFormCon",
+         [](Entorno& e) {
+             talvira::cargarCuestionarioConsejo(e.comunes, e.plataforma);
+             auto* w = new TFormCon(e);
+             e.ventanas.formCon = w;
+             e.ventanas.form0->registrarPuerta(8, [w] {
+                 w->abrir();
+                 return w;
+             });
+         },
+         0},
         {"TForm2", crearEso, 40},
         {"TForm5", {}, 50},
         {"TForm3",
@@ -163,7 +176,17 @@ std::vector<PasoCreacion> pasosCreacion() {
              });
          },
          90},
-        {"Tprofe", [](Entorno& e) { talvira::cargarCuestionarioProfesiones(e.comunes, e.plataforma); }, 100},
+        {"Tprofe",
+         [](Entorno& e) {
+             talvira::cargarCuestionarioProfesiones(e.comunes, e.plataforma);
+             auto* w = new Tprofe(e);
+             e.ventanas.profe = w;
+             e.ventanas.form0->registrarPuerta(7, [w] {
+                 w->BotCuestioClick();
+                 return w;
+             });
+         },
+         100},
         {"TFormCat", {}, 0},
         {"TFlomce",
          [](Entorno& e) {

@@ -1,7 +1,8 @@
 #pragma once
 // The core tests' world builder: a Comunes with every interface text n reading
 // "T<n>", the 19 communities, and helpers that add degrees, groups, universities,
-// offers and vocational titles with their numeric records.
+// offers and vocational titles with their numeric records, the questionnaires'
+// areas and the professions questionnaire's lines.
 
 #include "core/comunes.h"
 #include "core/formatos.h"
@@ -94,6 +95,36 @@ struct Mundo {
         for (const auto& [campo, valor] : campos)
             formato::escribirInt32(registros.bytes(), registros.formato().offset(t, campo), valor);
         return t;
+    }
+
+    // Area a of the questionnaires, named in "itinerar".
+    void area(int a, const std::string& nombre) {
+        c.tablaItinerar.poner(static_cast<std::size_t>(a), ajustarAncho(nombre, 60));
+    }
+
+    // The professions questionnaire's tables, one line at a time (codes of four
+    // characters; "" for a blank code). Each returns the line's number.
+    static std::string codigo4(const std::string& codigo) { return (codigo + "    ").substr(0, 4); }
+    int actividad(const std::string& codigo, const std::string& nombre) {
+        c.profesiones.actividades.push_back({codigo4(codigo), nombre});
+        return c.profesiones.numActividades();
+    }
+    int fraseCorta(const std::string& primaria, const std::string& secundaria, const std::string& texto) {
+        c.profesiones.frasesCortas.push_back({codigo4(primaria), codigo4(secundaria), texto});
+        return c.profesiones.numFrasesCortas();
+    }
+    int fraseLarga(const std::string& texto, const std::vector<std::string>& codigos) {
+        FraseLarga f{texto, {}};
+        for (std::size_t k = 0; k < f.codigos.size(); ++k)
+            f.codigos[k] = codigo4(k < codigos.size() ? codigos[k] : "");
+        c.profesiones.frasesLargas.push_back(f);
+        return c.profesiones.numFrasesLargas();
+    }
+    int profesion(const std::string& act1, const std::string& act2, const std::string& nombre, int frase1,
+                  int frase2) {
+        c.profesiones.profesiones.push_back({codigo4(act1), codigo4(act2), ajustarAncho(nombre, 40),
+                                             frase1, frase2});
+        return c.profesiones.numProfesiones();
     }
 };
 

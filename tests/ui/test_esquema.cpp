@@ -45,7 +45,7 @@ class TestEsquema : public QObject {
     talvira::Comunes& c() { return *inst->comunes; }
     QString T(int n) { return qtexto(c().textos.t(n)); }
 
-    void abrirPuertaCuatro() { abrirPuertaDelMenu(*menu, 4); }
+    void abrirPuertaCuatro() { pasarPuerta(*menu, 4); }
     // The first line the balloon types for its current message.
     QString primeraLineaGlobo() {
         auto& globo = f2->globo();

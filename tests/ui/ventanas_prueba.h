@@ -14,6 +14,8 @@
 #include "vocational/inipro.h"
 #include "vocational/medio.h"
 #include "guides/formlomce.h"
+#include "questionnaires/formconsejo.h"
+#include "questionnaires/profeU.h"
 #include "questionnaires/itinerarios.h"
 #include "university/grados.h"
 #include "university/gradoscarreras.h"
@@ -34,8 +36,8 @@ inline QStringList lineasDe(const QListWidget* lista) {
     return r;
 }
 
-// A main-menu door opened with its animation run to the end.
-inline void abrirPuertaDelMenu(Tform0& menu, int puerta) {
+// Door n of the main menu opened to the end of its animation: the door, then the zoom.
+inline void pasarPuerta(Tform0& menu, int puerta) {
     menu.abrirPuerta(puerta);
     for (int i = 0; i < 5; ++i) menu.TimerPuertaTimer();
     for (int i = 0; i < 11; ++i) menu.TimerZoomTimer();
@@ -86,10 +88,12 @@ struct ProgramaCreado {
         delete v.flomce;
         delete v.certifica;
         delete v.fIniPro;
+        delete v.profe;
         delete v.formmenu;
         delete v.form4;
         delete v.form3;
         delete v.form2;
+        delete v.formCon;
         borrarExplorador(v);
         delete v.formEstGra;
         delete v.form0;

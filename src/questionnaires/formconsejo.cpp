@@ -1,0 +1,383 @@
+#include "questionnaires/formconsejo.h"
+
+#include "core/comunes.h"
+#include "core/cuestionarioeso.h"
+#include "core/mensajesayuda.h"
+#include "core/texto.h"
+#include "menu/aviso.h"
+#include "questionnaires/salidaresultados.h"
+#include "startup/plataforma.h"
+#include "startup/recursos.h"
+#include "startup/ventanas.h"
+#include "ui_formconsejo.h"
+#include "widgets/etiqueta.h"
+#include "widgets/globoayuda.h"
+#include "widgets/lienzo.h"
+#include "widgets/listaimagenes.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableWidget>
+
+namespace {
+
+using talvira::kAreasConsejo;
+
+constexpr int kRegistroCualidades = 1, kRegistroIntereses = 2;
+const QColor kVisitado(0x80, 0x00, 0x80);
+
+}  // namespace
+
+TFormCon::TFormCon(Entorno& entorno) : VentanaModulo(entorno, QStringLiteral("FormCon")), m_ui(new Ui::TFormCon) {
+    m_ui->setupUi(cliente());
+    FormCreate();
+}
+
+TFormCon::~TFormCon() { delete m_ui; }
+
+GloboAyuda& TFormCon::globo() { return *m_ui->payuda; }
+
+void TFormCon::FormCreate() {
+    auto& u = *m_ui;
+    pintarMarco(u.Suelo, u.TilArr, u.TilIzq, u.TilDer);
+    estilizar();
+    prepararControles();
+    ponerTextos();
+    conectar();
+}
+
+void TFormCon::prepararControles() {
+    const auto& c = m_entorno.comunes;
+    auto& u = *m_ui;
+    m_iconos = cargarLista(listas::iconos);
+    const auto& r = m_entorno.recursos;
+    u.payuda->preparar(m_entorno.comunes, r.dibujoAyuda.isNull() ? r.dibujoChica : r.dibujoAyuda);
+    u.LabelCon->ponerColorLetra(qcolor(c.colorLetra));
+    u.LabelCon->ponerSombra(Qt::white);
+    u.LabelCon->setFont(fuente(24, true));
+    u.labelCentro->setFont(fuente(12, true));
+    for (QPushButton* b : {u.Menucua, u.MenuGus, u.MenuMedia, u.MenuRetroCon}) b->setFont(fuente(13, true));
+    for (QListWidget* l : {u.ListCua, u.Listint}) {
+        l->setSelectionMode(QAbstractItemView::MultiSelection);
+        l->setCursor(Qt::PointingHandCursor);
+        l->setWordWrap(true);
+        l->setFont(fuente(11));
+        l->setSpacing(1);
+        l->installEventFilter(this);
+    }
+    u.ListCarreras->setFont(QFont(QStringLiteral("Monospace"), 9));
+    u.ListCarreras->setCursor(Qt::PointingHandCursor);
+    auto& g = *u.ListResul;
+    g.setColumnCount(2);
+    g.setColumnWidth(0, 360);
+    g.setColumnWidth(1, 60);
+    g.horizontalHeader()->hide();
+    g.verticalHeader()->hide();
+    g.verticalHeader()->setDefaultSectionSize(32);
+    g.setShowGrid(false);
+    g.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g.setSelectionBehavior(QAbstractItemView::SelectRows);
+    g.setSelectionMode(QAbstractItemView::SingleSelection);
+    g.setIconSize(QSize(listas::iconos.ancho, listas::iconos.alto));
+    g.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g.setCursor(Qt::PointingHandCursor);
+    QPalette aviso = u.LabelAviso->palette();
+    aviso.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xA0));
+    u.LabelAviso->setAutoFillBackground(true);
+    u.LabelAviso->setPalette(aviso);
+    u.PanelResCon->setFont(fuente(12, true));
+    QPalette titulo = u.PanelResCon->palette();
+    titulo.setColor(QPalette::WindowText, qcolor(c.colorTitulo));
+    u.PanelResCon->setPalette(titulo);
+}
+
+void TFormCon::ponerTextos() {
+    const auto& c = m_entorno.comunes;
+    auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
+    auto& u = *m_ui;
+    setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    u.LabelCon->setText(T(338));
+    u.labelCentro->setText(qtexto(talvira::quitarBlancos(c.nombreCentro)) + QStringLiteral(" - ") +
+                           QLatin1String(talvira::kCursoEscolar));
+    u.Menucua->setText(T(301));
+    u.MenuGus->setText(T(302));
+    u.MenuMedia->setText(T(303));
+    u.MenuRetroCon->setText(T(82));
+    u.VerResul->setText(T(287));
+    u.revisa->setText(T(328));
+    u.acabarCua->setText(T(511));
+    u.ImpResul->setText(T(36));
+    u.grabar->setText(T(330));
+    u.LabelAviso->setText(T(283));
+}
+
+void TFormCon::conectar() {
+    auto& u = *m_ui;
+    connect(u.Menucua, &QPushButton::clicked, this, &TFormCon::MenucuaClick);
+    connect(u.MenuGus, &QPushButton::clicked, this, &TFormCon::MenuGusClick);
+    connect(u.MenuMedia, &QPushButton::clicked, this, &TFormCon::MenuMediaClick);
+    connect(u.MenuRetroCon, &QPushButton::clicked, this, &TFormCon::MenuRetroConClick);
+    connect(u.ListCua, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { ListCuaMouseUp(m_ui->ListCua->row(i) + 1); });
+    connect(u.Listint, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { ListintMouseUp(m_ui->Listint->row(i) + 1); });
+    connect(u.VerResul, &QPushButton::clicked, this, &TFormCon::VerResulClick);
+    connect(u.revisa, &QPushButton::clicked, this, &TFormCon::revisaClick);
+    connect(u.ListResul, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { ListResulClick(fila); });
+    connect(u.ListCarreras, &QListWidget::itemClicked, this, &TFormCon::ListCarrerasClick);
+    connect(u.acabarCua, &QPushButton::clicked, this, &TFormCon::acabarCuaClick);
+    connect(u.ImpResul, &QPushButton::clicked, this, &TFormCon::ImpResulClick);
+    connect(u.grabar, &QPushButton::clicked, this, &TFormCon::grabarClick);
+}
+
+bool TFormCon::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == m_ui->ListCua && evento->type() == QEvent::KeyPress) {
+        const auto tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            ListCuaKeyPress();
+            return true;
+        }
+    }
+    return VentanaModulo::eventFilter(objeto, evento);
+}
+
+void TFormCon::closeEvent(QCloseEvent* e) {
+    m_ui->payuda->TimerAyuda.stop();
+    VentanaModulo::closeEvent(e);
+}
+
+// ---- Opening and the menu ----------------------------------------------------------
+
+void TFormCon::abrir() {
+    auto& u = *m_ui;
+    m_nombre.clear();
+    if ((m_cualidadesAbiertas || m_interesesAbiertos) &&
+        m_entorno.ventanas.form4->preguntar(qtexto(m_entorno.comunes.textos.t(329)))) {
+        for (QPushButton* b : {u.Menucua, u.MenuGus, u.MenuMedia}) {
+            b->setPalette(u.MenuRetroCon->palette());
+            b->setFont(fuente(13, true));
+        }
+        if (m_entorno.comunes.desdeAsistente) {
+            u.ListCua->hide();
+            u.Listint->hide();
+        }
+        m_cualidadesAbiertas = m_interesesAbiertos = false;
+    }
+}
+
+void TFormCon::MenucuaClick() { abrirLista(true); }
+void TFormCon::MenuGusClick() { abrirLista(false); }
+
+void TFormCon::abrirLista(bool cualidades) {
+    const auto& c = m_entorno.comunes;
+    auto& u = *m_ui;
+    QPushButton* boton = cualidades ? u.Menucua : u.MenuGus;
+    QListWidget* lista = cualidades ? u.ListCua : u.Listint;
+    QPalette visitado = boton->palette();
+    visitado.setColor(QPalette::ButtonText, kVisitado);
+    boton->setPalette(visitado);
+    QFont letra = boton->font();
+    letra.setItalic(true);
+    boton->setFont(letra);
+    mostrarAyuda(cualidades ? 4 : 5);
+    for (QPushButton* b : {u.Menucua, u.MenuGus, u.MenuMedia, u.MenuRetroCon}) b->setVisible(b == boton);
+    ocultarResultados();
+    u.PanelListCon->show();
+    u.VerResul->show();
+    (cualidades ? u.Listint : u.ListCua)->hide();
+
+    bool& abierta = cualidades ? m_cualidadesAbiertas : m_interesesAbiertos;
+    if (!abierta) {
+        const auto& tabla = cualidades ? c.tablaCualidad : c.tablaInteres;
+        const int n = cualidades ? c.numCualidad : c.numInteres;
+        lista->clear();
+        for (int k = 1; k <= n; ++k) lista->addItem(qtexto(talvira::quitarBlancos(tabla[static_cast<std::size_t>(k)])));
+        (cualidades ? m_cualidades : m_intereses).assign(static_cast<std::size_t>(n) + 1, false);
+        abierta = true;
+    }
+    mostrarResaltes(*lista, cualidades ? m_cualidades : m_intereses);
+    lista->show();
+    lista->setFocus();
+    m_modoCualidades = cualidades;
+    m_pantalla = Pantalla::lista;
+}
+
+void TFormCon::ocultarResultados() {
+    auto& u = *m_ui;
+    for (QWidget* w : std::initializer_list<QWidget*>{u.ListResul, u.PanelResCon, u.revisa, u.acabarCua,
+                                                       u.ListCarreras, u.ImpResul, u.grabar, u.LabelAviso})
+        w->hide();
+}
+
+void TFormCon::mostrarResaltes(QListWidget& lista, const talvira::Elegidas& elegidas) {
+    const QSignalBlocker bloqueo(lista);
+    for (int i = 0; i < lista.count(); ++i) {
+        const auto k = static_cast<std::size_t>(i + 1);
+        lista.item(i)->setSelected(k < elegidas.size() && elegidas[k]);
+    }
+}
+
+void TFormCon::ListCuaMouseUp(int fila) {
+    talvira::pulsarCualidad(m_cualidades, fila);
+    mostrarResaltes(*m_ui->ListCua, m_cualidades);
+}
+
+void TFormCon::ListintMouseUp(int fila) {
+    talvira::pulsarInteres(m_intereses, fila);
+    mostrarResaltes(*m_ui->Listint, m_intereses);
+}
+
+void TFormCon::ListCuaKeyPress() {
+    // Enter changes the highlight only: the next click restores it from the choices.
+    if (auto* item = m_ui->ListCua->currentItem()) item->setSelected(!item->isSelected());
+}
+
+// ---- Rankings ------------------------------------------------------------------------
+
+void TFormCon::VerResulClick() {
+    const auto& c = m_entorno.comunes;
+    auto& u = *m_ui;
+    u.VerResul->hide();
+    u.revisa->show();
+    u.acabarCua->show();
+    mostrarAyuda(6);
+    QListWidget* lista = m_modoCualidades ? u.ListCua : u.Listint;
+    std::vector<int> elegidos;
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->item(i)->isSelected()) elegidos.push_back(i + 1);
+    auto& valores = m_modoCualidades ? m_valoresCualidades : m_valoresIntereses;
+    auto& clas = m_modoCualidades ? m_clasCualidades : m_clasIntereses;
+    valores = talvira::valoresDeAreas(c, m_modoCualidades ? kRegistroCualidades : kRegistroIntereses, elegidos);
+    clas = talvira::clasificarAreas(c, valores);
+    u.ListCua->hide();
+    u.Listint->hide();
+    mostrarClasificacion(clas, qtexto(c.textos.t(286)) + QStringLiteral("    ") +
+                                   qtexto(c.textos.t(m_modoCualidades ? 279 : 280)));
+}
+
+void TFormCon::mostrarClasificacion(const talvira::ClasificacionAreas& cl, const QString& cabecera) {
+    auto& u = *m_ui;
+    m_ordenAreas = cl.orden;
+    u.PanelResCon->setText(cabecera);
+    u.PanelResCon->show();
+    auto& g = *u.ListResul;
+    g.clearContents();
+    g.setRowCount(static_cast<int>(cl.lineas.size()));
+    for (int fila = 0; fila < g.rowCount(); ++fila) {
+        const auto& linea = cl.lineas[static_cast<std::size_t>(fila)];
+        auto* nombre = new QTableWidgetItem(qtexto(talvira::quitarBlancos(talvira::primerosCaracteres(linea, 50))));
+        const int area = cl.orden[static_cast<std::size_t>(fila)];
+        const int icono = talvira::iconoDeArea(area);
+        if (icono >= 0 && icono < m_iconos.size()) nombre->setIcon(QIcon(QPixmap::fromImage(m_iconos[icono])));
+        g.setItem(fila, 0, nombre);
+        g.setItem(fila, 1, new QTableWidgetItem(qtexto(talvira::columnasDesde(linea, 51))));
+    }
+    g.scrollToTop();
+    g.show();
+    u.LabelAviso->show();
+    m_pantalla = Pantalla::clasificacion;
+}
+
+void TFormCon::revisaClick() {
+    auto& u = *m_ui;
+    for (QWidget* w : std::initializer_list<QWidget*>{u.revisa, u.PanelResCon, u.acabarCua, u.ListResul,
+                                                       u.ListCarreras, u.LabelAviso})
+        w->hide();
+    u.VerResul->show();
+    QListWidget* lista = m_modoCualidades ? u.ListCua : u.Listint;
+    lista->show();
+    lista->setFocus();
+    m_pantalla = Pantalla::lista;
+}
+
+void TFormCon::MenuMediaClick() {
+    const auto& c = m_entorno.comunes;
+    auto& u = *m_ui;
+    if (!m_cualidadesAbiertas || !m_interesesAbiertos) {
+        mostrarAyuda(18);
+        return;
+    }
+    m_clasMedia = talvira::clasificarAreas(c, talvira::mediaDeAreas(m_valoresCualidades, m_valoresIntereses));
+    mostrarAyuda(8);
+    u.PanelListCon->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{u.MenuMedia, u.acabarCua, u.ImpResul, u.grabar}) w->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{u.Menucua, u.MenuGus, u.MenuRetroCon, u.ListCua, u.Listint,
+                                                       u.VerResul, u.revisa, u.ListCarreras})
+        w->hide();
+    mostrarClasificacion(m_clasMedia, qtexto(c.textos.t(288)));
+}
+
+void TFormCon::ListResulClick(int fila) {
+    auto& u = *m_ui;
+    if (fila < 0 || fila >= static_cast<int>(m_ordenAreas.size())) return;
+    u.ListCarreras->clear();
+    for (const auto& l : talvira::estudiosDeAreaConsejo(m_entorno.comunes, m_ordenAreas[static_cast<std::size_t>(fila)]))
+        u.ListCarreras->addItem(qtexto(l));
+    u.ListCarreras->scrollToTop();
+    u.ListCarreras->show();
+    u.ListResul->hide();
+    u.VerResul->hide();
+    u.LabelAviso->hide();
+    m_pantalla = Pantalla::estudios;
+}
+
+void TFormCon::ListCarrerasClick() {
+    m_ui->ListCarreras->hide();
+    m_ui->ListResul->show();
+    m_ui->LabelAviso->show();
+    m_pantalla = Pantalla::clasificacion;
+}
+
+void TFormCon::acabarCuaClick() {
+    auto& u = *m_ui;
+    if (m_pantalla == Pantalla::estudios) {
+        ListCarrerasClick();
+        return;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{u.Menucua, u.MenuGus, u.MenuMedia, u.MenuRetroCon}) w->show();
+    ocultarResultados();
+    u.VerResul->hide();
+    u.ListCua->hide();
+    u.Listint->hide();
+    u.PanelListCon->hide();
+    m_pantalla = Pantalla::menu;
+}
+
+void TFormCon::MenuRetroConClick() {
+    m_ui->payuda->TimerAyuda.stop();
+    m_ui->payuda->hide();
+    volver();
+}
+
+// ---- Help balloon --------------------------------------------------------------------
+
+void TFormCon::mostrarAyuda(int n) {
+    const auto mensaje = talvira::mensajeAyudaConsejo(m_entorno.comunes.textos, n);
+    if (!mensaje) return;
+    m_mensaje = n;
+    m_ui->payuda->mostrarAyuda(mensaje);
+}
+
+// ---- Printing and saving -------------------------------------------------------------
+
+talvira::InformeConsejo TFormCon::informe() const {
+    return talvira::informeConsejo(m_entorno.comunes, m_nombre, m_clasCualidades, m_clasIntereses, m_clasMedia,
+                                   m_ordenAreas);
+}
+
+void TFormCon::ImpResulClick() {
+    auto& c = m_entorno.comunes;
+    if (!pedirNombreAlumno(m_entorno, m_nombre)) return;
+    const auto r = informe();
+    if (!imprimirResultados(m_entorno, r.primera, this)) return;
+    if (m_entorno.plataforma.preguntar(QString(), qtexto(c.textos.t(274)) + QStringLiteral(" ??")))
+        imprimirResultados(m_entorno, r.segunda, this);
+    mostrarAyuda(17);
+}
+
+void TFormCon::grabarClick() {
+    if (!pedirNombreAlumno(m_entorno, m_nombre)) return;
+    if (guardarResultados(m_entorno, this, m_nombre, informe().fichero)) m_ui->ListResul->hide();
+    mostrarAyuda(19);
+}
