@@ -19,16 +19,6 @@
 #include <QProcess>
 #include <QtTest>
 
-namespace {
-
-QStringList lineas(const QListWidget* l) {
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
-    return r;
-}
-
-}  // namespace
-
 class TestItinerarios : public QObject {
     Q_OBJECT
 
@@ -40,11 +30,7 @@ class TestItinerarios : public QObject {
     talvira::Comunes& c() { return *inst->comunes; }
     QString T(int n) { return qtexto(c().textos.t(n)); }
 
-    void abrirPuerta(int puerta) {
-        menu->abrirPuerta(puerta);
-        for (int i = 0; i < 5; ++i) menu->TimerPuertaTimer();
-        for (int i = 0; i < 11; ++i) menu->TimerZoomTimer();
-    }
+    void abrirPuerta(int puerta) { abrirPuertaDelMenu(*menu, puerta); }
     // Answers question i with its highest answer (or leaves it at `respuesta`).
     void contestar(int i, int respuesta) {
         auto* g = f2->ui()->Gcuestio;
@@ -142,7 +128,7 @@ private slots:
         f2->BotResCuesClick();
         QCOMPARE(f2->pantalla(), TForm2::Pantalla::resultados);
         QVERIFY(u->ListresCues->isVisible() && !u->Gcuestio->isVisible());
-        const QStringList diagnostico = lineas(u->ListresCues);
+        const QStringList diagnostico = lineasDeLista(u->ListresCues);
         QCOMPARE(diagnostico.size(), 13);
         QCOMPARE(diagnostico[3], T(142));
         QCOMPARE(diagnostico[4], T(143));
@@ -170,7 +156,7 @@ private slots:
         f2->BotResCuesClick();
         const auto& res = f2->resultados();
         QVERIFY(res.has_value());
-        const QStringList resultado = lineas(u->ListresCues);
+        const QStringList resultado = lineasDeLista(u->ListresCues);
         QCOMPARE(resultado.size(), static_cast<int>(res->lineas.size()));
         QCOMPARE(resultado[0], QStringLiteral("       ") + qtexto(talvira::quitarBlancos(c().tablaItinerar[21])));
         QCOMPARE(resultado[5], T(152) + QStringLiteral(" 10.0"));
@@ -192,7 +178,7 @@ private slots:
         QVERIFY(u->PanelCar->isVisible());
         const int area = res->areaMostrada(1);
         QCOMPARE(f2->areaDetallada(), area);
-        QCOMPARE(lineas(u->ListCar).first(), QStringLiteral("   ") + qtexto(talvira::quitarBlancos(c().tablaItinerar[static_cast<std::size_t>(area)])));
+        QCOMPARE(lineasDeLista(u->ListCar).first(), QStringLiteral("   ") + qtexto(talvira::quitarBlancos(c().tablaItinerar[static_cast<std::size_t>(area)])));
         QTest::keyClick(f2, Qt::Key_Escape);
         QVERIFY(!u->PanelCar->isVisible());
         QCOMPARE(f2->pantalla(), TForm2::Pantalla::resultados);
@@ -278,7 +264,7 @@ private slots:
         abrirPuerta(9);
         f2->BotCuestio3Click();
         f2->BotResCuesClick();  // every answer at its lowest
-        const QStringList diagnostico = lineas(u->ListresCues);
+        const QStringList diagnostico = lineasDeLista(u->ListresCues);
         QCOMPARE(diagnostico[3], T(150));
         QCOMPARE(diagnostico[12], T(202));
         QVERIFY(!f2->primeraParteSuperada());

@@ -14,12 +14,6 @@
 
 namespace {
 
-QStringList lineas(const QListWidget* l) {
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
-    return r;
-}
-
 QStringList columna(const QTableWidget* t, int c) {
     QStringList r;
     for (int i = 0; i < t->rowCount(); ++i) r << (t->item(i, c) ? t->item(i, c)->text() : QString());
@@ -39,11 +33,7 @@ class TestMedio : public QObject {
     talvira::Comunes& c() { return *inst->comunes; }
     QString T(int n) { return qtexto(c().textos.t(n)); }
 
-    void abrirPuertaCinco() {
-        menu->abrirPuerta(5);
-        for (int i = 0; i < 5; ++i) menu->TimerPuertaTimer();
-        for (int i = 0; i < 11; ++i) menu->TimerZoomTimer();
-    }
+    void abrirPuertaCinco() { abrirPuertaDelMenu(*menu, 5); }
 
 private slots:
     void init() {
@@ -82,7 +72,7 @@ private slots:
         QCOMPARE(f3->pantalla(), TForm3::Pantalla::familias);
         QStringList familias{T(82)};
         for (const auto& f : talvira::familiasDeGrupo(c(), talvira::TipoFp::medio, 1)) familias << qtexto(f.nombre);
-        QCOMPARE(lineas(u->ListPreFam), familias);
+        QCOMPARE(lineasDeLista(u->ListPreFam), familias);
         QVERIFY(familias.size() > 1);
 
         // A family: its titles beside it, under "family - choose a title...".

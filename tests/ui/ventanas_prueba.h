@@ -21,6 +21,23 @@
 #include "university/gradosseleccion.h"
 #include "university/pasarelaFP.h"
 
+#include <QListWidget>
+#include <QStringList>
+
+// Opens door `puerta` of the main menu, its animation ticked to the end.
+inline void abrirPuertaDelMenu(Tform0& menu, int puerta) {
+    menu.abrirPuerta(puerta);
+    for (int i = 0; i < 5; ++i) menu.TimerPuertaTimer();
+    for (int i = 0; i < 11; ++i) menu.TimerZoomTimer();
+}
+
+// The texts of a list's rows.
+inline QStringList lineasDeLista(const QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    return r;
+}
+
 // The main menu, registered as form0.
 inline Tform0* crearMenuPrincipal(Entorno& e) {
     e.ventanas.form0 = new Tform0(e);
