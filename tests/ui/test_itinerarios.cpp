@@ -17,6 +17,7 @@
 
 #include <QLineEdit>
 #include <QProcess>
+#include <QScrollBar>
 #include <QtTest>
 
 class TestItinerarios : public QObject {
@@ -171,6 +172,10 @@ private slots:
         f2->ListresCuesMouseMove(16, QPoint(100, 330));
         QVERIFY(u->LabelAviso->isVisible());
         QCOMPARE(u->LabelAviso->text(), T(283));
+        u->ListresCues->verticalScrollBar()->setValue(5);
+        QVERIFY(!u->LabelAviso->isVisible());
+        u->ListresCues->verticalScrollBar()->setValue(0);
+        f2->ListresCuesMouseMove(16, QPoint(100, 330));
         f2->ListresCuesMouseMove(3, QPoint(100, 70));
         QVERIFY(!u->LabelAviso->isVisible());
         f2->ListresCuesClick(16);
