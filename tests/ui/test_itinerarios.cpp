@@ -23,8 +23,8 @@
 class TestItinerarios : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<InstalacionPrueba> inst;
-    std::unique_ptr<ProgramaCreado> programa;
+    ProgramaDePrueba prog;
+    std::unique_ptr<InstalacionPrueba>& inst = prog.inst;
     Tform0* menu = nullptr;
     TForm2* f2 = nullptr;
 
@@ -65,19 +65,12 @@ class TestItinerarios : public QObject {
 
 private slots:
     void init() {
-        inst = std::make_unique<InstalacionPrueba>();
-        QVERIFY(inst->arrancado);
-        programa = std::make_unique<ProgramaCreado>(inst->entorno);
-        QVERIFY(!c().errorCarga);
+        QVERIFY(prog.montar());
         menu = inst->ventanas.form0;
         f2 = inst->ventanas.form2;
-        QVERIFY(menu && f2);
-        menu->show();
+        QVERIFY(f2);
     }
-    void cleanup() {
-        programa.reset();
-        inst.reset();
-    }
+    void cleanup() { prog.desmontar(); }
 
     void puertaNueveDelPrimerTramoALosResultadosImpresosYGuardados() {
         auto* u = f2->ui();

@@ -25,8 +25,8 @@ QStringList columna(const QTableWidget* t, int c) {
 class TestMedio : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<InstalacionPrueba> inst;
-    std::unique_ptr<ProgramaCreado> programa;
+    ProgramaDePrueba prog;
+    std::unique_ptr<InstalacionPrueba>& inst = prog.inst;
     Tform0* menu = nullptr;
     TForm3* f3 = nullptr;
 
@@ -37,19 +37,12 @@ class TestMedio : public QObject {
 
 private slots:
     void init() {
-        inst = std::make_unique<InstalacionPrueba>();
-        QVERIFY(inst->arrancado);
-        programa = std::make_unique<ProgramaCreado>(inst->entorno);
-        QVERIFY(!c().errorCarga);
+        QVERIFY(prog.montar());
         menu = inst->ventanas.form0;
         f3 = inst->ventanas.form3;
-        QVERIFY(menu && f3);
-        menu->show();
+        QVERIFY(f3);
     }
-    void cleanup() {
-        programa.reset();
-        inst.reset();
-    }
+    void cleanup() { prog.desmontar(); }
 
     void dePuertaCincoAUnTituloYSusCentrosYDeVuelta() {
         auto* u = f3->ui();
