@@ -15,6 +15,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 namespace {
 
@@ -102,6 +103,8 @@ void TForm2::prepararControles() {
     l.setPalette(p);
     l.ponerDibujos(m_iconos);
     connect(&l, &ListaResultados::ratonMovido, this, &TForm2::ListresCuesMouseMove);
+    // the hint belongs to the line it was shown for: scrolling takes it away
+    connect(l.verticalScrollBar(), &QScrollBar::valueChanged, u.LabelAviso, &QWidget::hide);
 
     // The yellow hint beside the pointer.
     u.LabelAviso->setAutoFillBackground(true);

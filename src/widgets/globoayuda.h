@@ -27,7 +27,8 @@ public:
 
     explicit GloboAyuda(QWidget* padre = nullptr);
 
-    // The shared counters and letter size, and the picture beside the lines.
+    // The shared counters and letter size, and the picture below the lines; the
+    // lines take the balloon's width (call once the balloon has its size).
     void preparar(talvira::Comunes& comunes, const QImage& dibujo);
 
     // Clears the labels and types `mensaje`; without lines of its own the lines of

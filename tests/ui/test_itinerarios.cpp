@@ -17,34 +17,21 @@
 
 #include <QLineEdit>
 #include <QProcess>
+#include <QScrollBar>
 #include <QtTest>
-
-namespace {
-
-QStringList lineas(const QListWidget* l) {
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
-    return r;
-}
-
-}  // namespace
 
 class TestItinerarios : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<InstalacionPrueba> inst;
-    std::unique_ptr<ProgramaCreado> programa;
+    ProgramaDePrueba prog;
+    std::unique_ptr<InstalacionPrueba>& inst = prog.inst;
     Tform0* menu = nullptr;
     TForm2* f2 = nullptr;
 
     talvira::Comunes& c() { return *inst->comunes; }
     QString T(int n) { return qtexto(c().textos.t(n)); }
 
-    void abrirPuerta(int puerta) {
-        menu->abrirPuerta(puerta);
-        for (int i = 0; i < 5; ++i) menu->TimerPuertaTimer();
-        for (int i = 0; i < 11; ++i) menu->TimerZoomTimer();
-    }
+    void abrirPuerta(int puerta) { pasarPuerta(*menu, puerta); }
     // Answers question i with its highest answer (or leaves it at `respuesta`).
     void contestar(int i, int respuesta) {
         auto* g = f2->ui()->Gcuestio;
@@ -78,19 +65,12 @@ class TestItinerarios : public QObject {
 
 private slots:
     void init() {
-        inst = std::make_unique<InstalacionPrueba>();
-        QVERIFY(inst->arrancado);
-        programa = std::make_unique<ProgramaCreado>(inst->entorno);
-        QVERIFY(!c().errorCarga);
+        QVERIFY(prog.montar());
         menu = inst->ventanas.form0;
         f2 = inst->ventanas.form2;
-        QVERIFY(menu && f2);
-        menu->show();
+        QVERIFY(f2);
     }
-    void cleanup() {
-        programa.reset();
-        inst.reset();
-    }
+    void cleanup() { prog.desmontar(); }
 
     void puertaNueveDelPrimerTramoALosResultadosImpresosYGuardados() {
         auto* u = f2->ui();
@@ -142,7 +122,7 @@ private slots:
         f2->BotResCuesClick();
         QCOMPARE(f2->pantalla(), TForm2::Pantalla::resultados);
         QVERIFY(u->ListresCues->isVisible() && !u->Gcuestio->isVisible());
-        const QStringList diagnostico = lineas(u->ListresCues);
+        const QStringList diagnostico = lineasDe(u->ListresCues);
         QCOMPARE(diagnostico.size(), 13);
         QCOMPARE(diagnostico[3], T(142));
         QCOMPARE(diagnostico[4], T(143));
@@ -170,7 +150,7 @@ private slots:
         f2->BotResCuesClick();
         const auto& res = f2->resultados();
         QVERIFY(res.has_value());
-        const QStringList resultado = lineas(u->ListresCues);
+        const QStringList resultado = lineasDe(u->ListresCues);
         QCOMPARE(resultado.size(), static_cast<int>(res->lineas.size()));
         QCOMPARE(resultado[0], QStringLiteral("       ") + qtexto(talvira::quitarBlancos(c().tablaItinerar[21])));
         QCOMPARE(resultado[5], T(152) + QStringLiteral(" 10.0"));
@@ -185,6 +165,10 @@ private slots:
         f2->ListresCuesMouseMove(16, QPoint(100, 330));
         QVERIFY(u->LabelAviso->isVisible());
         QCOMPARE(u->LabelAviso->text(), T(283));
+        u->ListresCues->verticalScrollBar()->setValue(5);
+        QVERIFY(!u->LabelAviso->isVisible());
+        u->ListresCues->verticalScrollBar()->setValue(0);
+        f2->ListresCuesMouseMove(16, QPoint(100, 330));
         f2->ListresCuesMouseMove(3, QPoint(100, 70));
         QVERIFY(!u->LabelAviso->isVisible());
         f2->ListresCuesClick(16);
@@ -192,7 +176,7 @@ private slots:
         QVERIFY(u->PanelCar->isVisible());
         const int area = res->areaMostrada(1);
         QCOMPARE(f2->areaDetallada(), area);
-        QCOMPARE(lineas(u->ListCar).first(), QStringLiteral("   ") + qtexto(talvira::quitarBlancos(c().tablaItinerar[static_cast<std::size_t>(area)])));
+        QCOMPARE(lineasDe(u->ListCar).first(), QStringLiteral("   ") + qtexto(talvira::quitarBlancos(c().tablaItinerar[static_cast<std::size_t>(area)])));
         QTest::keyClick(f2, Qt::Key_Escape);
         QVERIFY(!u->PanelCar->isVisible());
         QCOMPARE(f2->pantalla(), TForm2::Pantalla::resultados);
@@ -278,7 +262,7 @@ private slots:
         abrirPuerta(9);
         f2->BotCuestio3Click();
         f2->BotResCuesClick();  // every answer at its lowest
-        const QStringList diagnostico = lineas(u->ListresCues);
+        const QStringList diagnostico = lineasDe(u->ListresCues);
         QCOMPARE(diagnostico[3], T(150));
         QCOMPARE(diagnostico[12], T(202));
         QVERIFY(!f2->primeraParteSuperada());

@@ -14,12 +14,6 @@
 
 namespace {
 
-QStringList lineas(const QListWidget* l) {
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
-    return r;
-}
-
 QStringList columna(const QTableWidget* t, int c) {
     QStringList r;
     for (int i = 0; i < t->rowCount(); ++i) r << (t->item(i, c) ? t->item(i, c)->text() : QString());
@@ -31,8 +25,8 @@ QStringList columna(const QTableWidget* t, int c) {
 class TestMedio : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<InstalacionPrueba> inst;
-    std::unique_ptr<ProgramaCreado> programa;
+    ProgramaDePrueba prog;
+    std::unique_ptr<InstalacionPrueba>& inst = prog.inst;
     Tform0* menu = nullptr;
     TForm3* f3 = nullptr;
 
@@ -43,19 +37,12 @@ class TestMedio : public QObject {
 
 private slots:
     void init() {
-        inst = std::make_unique<InstalacionPrueba>();
-        QVERIFY(inst->arrancado);
-        programa = std::make_unique<ProgramaCreado>(inst->entorno);
-        QVERIFY(!c().errorCarga);
+        QVERIFY(prog.montar());
         menu = inst->ventanas.form0;
         f3 = inst->ventanas.form3;
-        QVERIFY(menu && f3);
-        menu->show();
+        QVERIFY(f3);
     }
-    void cleanup() {
-        programa.reset();
-        inst.reset();
-    }
+    void cleanup() { prog.desmontar(); }
 
     void dePuertaCincoAUnTituloYSusCentrosYDeVuelta() {
         auto* u = f3->ui();
@@ -78,7 +65,7 @@ private slots:
         QCOMPARE(f3->pantalla(), TForm3::Pantalla::familias);
         QStringList familias{T(82)};
         for (const auto& f : talvira::familiasDeGrupo(c(), talvira::TipoFp::medio, 1)) familias << qtexto(f.nombre);
-        QCOMPARE(lineas(u->ListPreFam), familias);
+        QCOMPARE(lineasDe(u->ListPreFam), familias);
         QVERIFY(familias.size() > 1);
 
         // A family: its titles beside it, under "family - choose a title...".

@@ -2,6 +2,7 @@
 // The windows a window test opens on its installation, created and registered in
 // Ventanas in the program's own order, so that they can show one another.
 
+#include "instalacion_prueba.h"
 #include "menu/principal.h"
 #include "startup/programa.h"
 #include "startup/ventanas.h"
@@ -27,6 +28,8 @@
 #include "university/pasarelaFP.h"
 
 #include <QListWidget>
+
+#include <memory>
 #include <QStringList>
 
 // The lines of a list, top to bottom.
@@ -101,4 +104,25 @@ struct ProgramaCreado {
     }
     ProgramaCreado(const ProgramaCreado&) = delete;
     ProgramaCreado& operator=(const ProgramaCreado&) = delete;
+};
+
+// A window test's whole program: the test installation and every window built on
+// it, the main menu shown. montar() is false when the start-up failed or a data
+// file was missing.
+struct ProgramaDePrueba {
+    std::unique_ptr<InstalacionPrueba> inst;
+    std::unique_ptr<ProgramaCreado> programa;
+
+    bool montar() {
+        inst = std::make_unique<InstalacionPrueba>();
+        if (!inst->arrancado) return false;
+        programa = std::make_unique<ProgramaCreado>(inst->entorno);
+        if (inst->comunes->errorCarga || !inst->ventanas.form0) return false;
+        inst->ventanas.form0->show();
+        return true;
+    }
+    void desmontar() {
+        programa.reset();
+        inst.reset();
+    }
 };
