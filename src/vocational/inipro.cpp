@@ -17,7 +17,6 @@
 #include "widgets/maparegiones.h"
 #include "widgets/rejilla.h"
 
-#include <QCloseEvent>
 
 #include <optional>
 
@@ -53,6 +52,10 @@ void TFIniPro::FormCreate() {
     prepararControles();
     ponerTextos();
     conectar();
+    cerrarSinPregunta([this] {
+        pararTemporizadores();
+        mostrarFamilias();
+    });
     TimerParpadeo.setInterval(200);
     TimerAyuda.setInterval(300);
     TimerAyu.setInterval(200);
@@ -128,11 +131,6 @@ void TFIniPro::pararTemporizadores() {
     TimerParpadeo.stop();
     TimerAyuda.stop();
     TimerAyu.stop();
-}
-
-void TFIniPro::closeEvent(QCloseEvent* e) {
-    salir();
-    e->ignore();  // hidden, not closed: the window lives until the end
 }
 
 void TFIniPro::salir() {
