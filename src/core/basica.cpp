@@ -1,5 +1,6 @@
 #include "core/basica.h"
 
+#include "core/muestras.h"
 #include "core/texto.h"
 
 #include <algorithm>
@@ -186,7 +187,7 @@ ListadoLugares listarLugares(const Comunes& c, TipoFp tipo, const TablaTexto& ta
         if (titulos.empty()) continue;
         const std::string& l = tabla[static_cast<std::size_t>(p)];
         if (p == marcado) r.filaMarcada = static_cast<int>(r.filas.size());
-        r.filas.push_back({"-" + columnas(l, 2, 45), columnas(l, 46, 54)});
+        r.filas.push_back({"-" + columnas(l, 2, 45), telefonoVisible(columnas(l, 46, 54))});
         for (int t : titulos) r.filas.push_back({textoTitulo(t), ""});
         r.filas.push_back({"", ""});
     }
