@@ -145,7 +145,7 @@ private slots:
         // topic 23 with the lines of topic 20; 9 lines or more open the long list
         QTest::mouseClick(esquema->botonNodo(4), Qt::LeftButton);
         const QStringList tema = enQt(talvira::listaTema(c(), 23));
-        QCOMPARE(lineasDe(esquema->List_Sel()), tema);
+        QCOMPARE(lineas(esquema->List_Sel()), tema);
         QVERIFY(esquema->List_Sel()->isVisible());
         QCOMPARE(esquema->rectanguloLista().height(), talvira::listaLarga(tema.size()) ? 225 : 150);
         QVERIFY(!esquema->botContextual()->isVisible());
@@ -153,7 +153,7 @@ private slots:
         QTest::mouseClick(esquema->botonNodo(25), Qt::LeftButton);
         QVERIFY(esquema->listaNodoCerrada());
         QTest::mouseClick(esquema->botonNodo(25), Qt::LeftButton);
-        const QStringList materias = lineasDe(esquema->List_Sel());
+        const QStringList materias = lineas(esquema->List_Sel());
         QCOMPARE(materias.first(), T(65));
         QCOMPARE(materias, enQt(talvira::listaMaterias(c(), c().textos(65), 2014038)));
         QVERIFY(materias.size() > 4);
@@ -167,13 +167,13 @@ private slots:
         // the right-hand node keeps its list 330 pixels left of the window's edge
         esquema->b48Click(44);
         QCOMPARE(esquema->rectanguloLista().left(), 1024 - 330);
-        QCOMPARE(lineasDe(esquema->List_Sel()).last(), T(568));
+        QCOMPARE(lineas(esquema->List_Sel()).last(), T(568));
         esquema->FormClick();  // a click on the window closes the list
         QVERIFY(esquema->listaNodoCerrada());
 
         // node 3: its topic, the blinking more-information button, then modality page 0
         esquema->b48Click(3);
-        QCOMPARE(lineasDe(esquema->List_Sel()), enQt(talvira::listaTema(c(), 41)));
+        QCOMPARE(lineas(esquema->List_Sel()), enQt(talvira::listaTema(c(), 41)));
         QCOMPARE(esquema->rectanguloLista().height(), 300);
         auto* mas = esquema->botContextual();
         QVERIFY(mas->isVisible());
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(mas->text(), T(43));
         QVERIFY(!esquema->TimerParpadeo.isActive());
         QTest::mouseClick(mas, Qt::LeftButton);
-        QCOMPARE(lineasDe(esquema->List_Sel()), enQt(talvira::paginaModalidad(c(), c().textos(65), 0)));
+        QCOMPARE(lineas(esquema->List_Sel()), enQt(talvira::paginaModalidad(c(), c().textos(65), 0)));
         QVERIFY(!mas->isVisible());
         QVERIFY(!c().desdeMasInformacion);  // no window was opened
 

@@ -27,12 +27,6 @@ QPoint puntoDeRegion(const MapaRegiones& mapa, int region) {
     return {-1, -1};
 }
 
-QStringList columna(const QTableWidget* t, int c) {
-    QStringList r;
-    for (int i = 0; i < t->rowCount(); ++i) r << (t->item(i, c) ? t->item(i, c)->text() : QString());
-    return r;
-}
-
 }  // namespace
 
 class TestGrados : public QObject {

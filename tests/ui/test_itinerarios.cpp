@@ -122,7 +122,7 @@ private slots:
         f2->BotResCuesClick();
         QCOMPARE(f2->pantalla(), TForm2::Pantalla::resultados);
         QVERIFY(u->ListresCues->isVisible() && !u->Gcuestio->isVisible());
-        const QStringList diagnostico = lineasDe(u->ListresCues);
+        const QStringList diagnostico = lineas(u->ListresCues);
         QCOMPARE(diagnostico.size(), 13);
         QCOMPARE(diagnostico[3], T(142));
         QCOMPARE(diagnostico[4], T(143));
@@ -150,7 +150,7 @@ private slots:
         f2->BotResCuesClick();
         const auto& res = f2->resultados();
         QVERIFY(res.has_value());
-        const QStringList resultado = lineasDe(u->ListresCues);
+        const QStringList resultado = lineas(u->ListresCues);
         QCOMPARE(resultado.size(), static_cast<int>(res->lineas.size()));
         QCOMPARE(resultado[0], QStringLiteral("       ") + qtexto(talvira::quitarBlancos(c().tablaItinerar[21])));
         QCOMPARE(resultado[5], T(152) + QStringLiteral(" 10.0"));
@@ -176,7 +176,7 @@ private slots:
         QVERIFY(u->PanelCar->isVisible());
         const int area = res->areaMostrada(1);
         QCOMPARE(f2->areaDetallada(), area);
-        QCOMPARE(lineasDe(u->ListCar).first(), QStringLiteral("   ") + qtexto(talvira::quitarBlancos(c().tablaItinerar[static_cast<std::size_t>(area)])));
+        QCOMPARE(lineas(u->ListCar).first(), QStringLiteral("   ") + qtexto(talvira::quitarBlancos(c().tablaItinerar[static_cast<std::size_t>(area)])));
         QTest::keyClick(f2, Qt::Key_Escape);
         QVERIFY(!u->PanelCar->isVisible());
         QCOMPARE(f2->pantalla(), TForm2::Pantalla::resultados);
@@ -262,7 +262,7 @@ private slots:
         abrirPuerta(9);
         f2->BotCuestio3Click();
         f2->BotResCuesClick();  // every answer at its lowest
-        const QStringList diagnostico = lineasDe(u->ListresCues);
+        const QStringList diagnostico = lineas(u->ListresCues);
         QCOMPARE(diagnostico[3], T(150));
         QCOMPARE(diagnostico[12], T(202));
         QVERIFY(!f2->primeraParteSuperada());

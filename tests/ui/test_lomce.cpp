@@ -39,7 +39,7 @@ private slots:
         auto& u = *f->ui();
         const QString recordatorio = QStringLiteral("       ") + qtexto(talvira::lomce::lineaFija(c(), 44));
         QVERIFY(!u.BitFleIz->isEnabled());
-        QCOMPARE(lineasDe(u.ListExplica).last(), recordatorio);
+        QCOMPARE(lineas(u.ListExplica).last(), recordatorio);
         // step 1 blinks its new parts in and leaves them shown
         QVERIFY(!u.BitESO2->isVisibleTo(f));
         QTest::mouseClick(u.BitFleDe, Qt::LeftButton);
@@ -63,8 +63,8 @@ private slots:
         QCOMPARE(f->paso(), 9);
         QVERIFY(!u.BitFleDe->isEnabled());
         QVERIFY(u.BitFleIz->isEnabled());
-        QVERIFY(!lineasDe(u.ListExplica).contains(recordatorio));
-        QCOMPARE(lineasDe(u.ListExplica).first().trimmed(), QStringLiteral("El esquema completo"));
+        QVERIFY(!lineas(u.ListExplica).contains(recordatorio));
+        QCOMPARE(lineas(u.ListExplica).first().trimmed(), QStringLiteral("El esquema completo"));
         // the complete diagram: every button with its hint
         QVERIFY(u.BitGS->isVisibleTo(f));
         QVERIFY(u.BitImplanta->isVisibleTo(f));
@@ -83,7 +83,7 @@ private slots:
         QTest::mouseClick(u.BitESO1, Qt::LeftButton);
         QVERIFY(u.PanelEx->isVisibleTo(f));
         QVERIFY(u.ListBit->isVisibleTo(f) && !u.grid->isVisibleTo(f));
-        const QStringList materias = lineasDe(u.ListBit);
+        const QStringList materias = lineas(u.ListBit);
         QCOMPARE(materias.first(), QStringLiteral(" ") + qtexto(talvira::lomce::lineaFija(c(), 45)));
         QVERIFY(materias.contains(QStringLiteral("Biología y Geología")));
         QVERIFY(!materias.contains(QString()));  // course 1 has no common block after it
@@ -110,7 +110,7 @@ private slots:
         // opened again: the first explanation, the step reached kept
         f->abrir();
         QCOMPARE(f->paso(), 3);
-        QCOMPARE(lineasDe(f->ui()->ListExplica).first().trimmed(), QStringLiteral("La LOMCE"));
+        QCOMPARE(lineas(f->ui()->ListExplica).first().trimmed(), QStringLiteral("La LOMCE"));
         f->close();
         QVERIFY(!f->isVisible());
         QCOMPARE(vuelta.count(), 2);

@@ -12,16 +12,6 @@
 
 #include <QtTest>
 
-namespace {
-
-QStringList columna(const QTableWidget* t, int c) {
-    QStringList r;
-    for (int i = 0; i < t->rowCount(); ++i) r << (t->item(i, c) ? t->item(i, c)->text() : QString());
-    return r;
-}
-
-}  // namespace
-
 class TestMedio : public QObject {
     Q_OBJECT
 
@@ -65,7 +55,7 @@ private slots:
         QCOMPARE(f3->pantalla(), TForm3::Pantalla::familias);
         QStringList familias{T(82)};
         for (const auto& f : talvira::familiasDeGrupo(c(), talvira::TipoFp::medio, 1)) familias << qtexto(f.nombre);
-        QCOMPARE(lineasDe(u->ListPreFam), familias);
+        QCOMPARE(lineas(u->ListPreFam), familias);
         QVERIFY(familias.size() > 1);
 
         // A family: its titles beside it, under "family - choose a title...".

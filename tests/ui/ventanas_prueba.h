@@ -4,6 +4,11 @@
 
 #include "instalacion_prueba.h"
 #include "menu/principal.h"
+
+#include <QListWidget>
+#include <QStringList>
+#include <QTableWidget>
+
 #include "startup/programa.h"
 #include "startup/ventanas.h"
 #include "university/MapaEstrellas.h"
@@ -27,15 +32,18 @@
 #include "university/gradosseleccion.h"
 #include "university/pasarelaFP.h"
 
-#include <QListWidget>
-
 #include <memory>
-#include <QStringList>
 
-// The lines of a list, top to bottom.
-inline QStringList lineasDe(const QListWidget* lista) {
+// The rows of a list and one column of a grid, as the student reads them.
+inline QStringList lineas(const QListWidget* l) {
     QStringList r;
-    for (int i = 0; i < lista->count(); ++i) r << lista->item(i)->text();
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    return r;
+}
+
+inline QStringList columna(const QTableWidget* t, int c) {
+    QStringList r;
+    for (int i = 0; i < t->rowCount(); ++i) r << (t->item(i, c) ? t->item(i, c)->text() : QString());
     return r;
 }
 
