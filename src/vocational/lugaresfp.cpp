@@ -256,6 +256,7 @@ void LugaresFp::mostrarListado(int lugarMarcado) {
     pintarEncabezados(*m_u.reja, qcolor(c.colorGranate));
     m_u.reja->show();
     m_u.PanelCarSel->setText(m_nombreZona);
+    m_u.reja->doItemsLayout();  // the scroll range of the new rows, before scrolling
     if (auto* arriba = m_u.reja->item(m_listado.filaMarcada, 0))
         m_u.reja->scrollToItem(arriba, QAbstractItemView::PositionAtTop);
 }

@@ -78,6 +78,8 @@ public:
     void BotPuestoClick();
     void botAsigClick();
     void BotRetrocederFPClick();
+    // The title screen of GM title t (a title chosen in a list).
+    void mostrarTitulo(int titulo);
     // Browsing by places and printing.
     void botLug2Click();
     void BotImprimirClick();
@@ -110,7 +112,6 @@ private:
     void ocultarTitulo();
     void listarGrupos();
     void mostrarLineas(const std::vector<std::string>& lineas, bool requisitos);
-    void mostrarTitulo(int titulo);
     void tituloDesdeLugares(int titulo);
     void imprimirTitulo(const std::vector<int>& comunidades);
     void imprimir(const talvira::Impreso& impreso);

@@ -17,13 +17,6 @@
 
 namespace {
 
-QString textoDelPdf(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 std::set<int> negritasDelModelo(const talvira::ModeloInforme& m) {
     std::set<int> r;
     for (const auto& pagina : m.paginas)
