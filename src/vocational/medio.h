@@ -115,6 +115,8 @@ private:
     void tituloDesdeLugares(int titulo);
     void imprimirTitulo(const std::vector<int>& comunidades);
     void imprimir(const talvira::Impreso& impreso);
+    // The title screen's detail and print buttons (hidden while communities are picked).
+    std::array<QWidget*, 4> botonesTitulo() const;
     QIcon iconoFamilia(int fila) const;
 
     Ui::TForm3* m_ui;

@@ -375,6 +375,7 @@ private slots:
         QCOMPARE(p.dialogosImprimir, 1);
         QVERIFY(u->PanelImp->isVisible() && u->PanelEstrellas->isVisible());
         QCOMPARE(u->LabelSelCom1->text(), T(558) + QStringLiteral(" ") + T(559));
+        QVERIFY(!u->BotRequisitos->isVisible() && !u->BotImprimir->isVisible());
         // Each community once; a click on the list takes one out.
         std::vector<int> ofrecen;
         for (int k = 1; k <= talvira::kComunidades; ++k)
@@ -394,6 +395,7 @@ private slots:
         QCOMPARE(p.dialogosImprimir, 2);
         QCOMPARE(f3->pantalla(), TForm3::Pantalla::titulo);
         QVERIFY(!u->PanelImp->isVisible());
+        QVERIFY(u->BotRequisitos->isVisible() && u->BotImprimir->isVisible());
         const auto esperado = talvira::impresoTituloGm(c(), titulo, {a, b}).impreso;
         // what is printed is on the screen too, the communities in the order picked
         QStringList enPantalla;
