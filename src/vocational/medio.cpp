@@ -103,21 +103,11 @@ void TForm3::prepararControles() {
     for (QLabel* l : {u.LabelSelCom1, u.LabelSelCom2}) l->setFont(QFont(QStringLiteral("Sans"), 9));
     u.ListImp->setCursor(Qt::PointingHandCursor);
 
-    ControlesLugaresFp controles;
-    controles.PanelEstrellas = u.PanelEstrellas;
-    controles.mapa = u.mapa;
-    controles.mapac = u.mapac;
-    controles.mapam = u.mapam;
-    controles.PanelMapa = u.PanelMapa;
-    controles.listBarcelona = u.listBarcelona;
-    controles.BotCerrar = u.BotCerrar;
-    controles.ListSelLugFP = u.ListSelLugFP;
-    controles.reja = u.reja;
-    controles.PanelSelTit = u.PanelSelTit;
-    controles.PanelCarSel = u.PanelCarSel;
-    controles.botTodaFP = u.BotTelefono;
-    controles.BotImprimir = u.BotImprimir;
-    m_lugares = std::make_unique<LugaresFp>(m_entorno, controles, kTipo, 390);
+    m_lugares = std::make_unique<LugaresFp>(
+        m_entorno,
+        ControlesLugaresFp{u.PanelEstrellas, u.mapa, u.mapac, u.mapam, u.PanelMapa, u.listBarcelona, u.BotCerrar,
+                           u.ListSelLugFP, u.reja, u.PanelSelTit, u.PanelCarSel, u.BotTelefono, u.BotImprimir},
+        kTipo, 390);
 
     prepararMapa(*u.mapa, m_entorno.recursos.dibujoMapa, c.mascaras.comunidades, nombresDeComunidades(c), u.PanelMapa,
                  QPoint(12, 20), c.anchoEtiquetaRegion);
