@@ -1,5 +1,6 @@
 #include "core/listadofp.h"
 
+#include "core/muestras.h"
 #include "core/texto.h"
 #include "core/universidad.h"
 
@@ -114,7 +115,7 @@ ListadoFp listadoLugaresFp(const Comunes& c, TipoFp tipo, int lista, const std::
             }
         }
         if (filas.empty()) continue;
-        r.filas.push_back({"-" + columnas(l, 2, 45), columnas(l, 46, 54), 0});
+        r.filas.push_back({"-" + columnas(l, 2, 45), telefonoVisible(columnas(l, 46, 54)), 0});
         r.filas.insert(r.filas.end(), filas.begin(), filas.end());
         r.filas.push_back({});
     }

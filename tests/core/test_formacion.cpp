@@ -282,21 +282,21 @@ TEST_F(Formacion, LosCentrosDeUnaComunidadPorProvincias) {
     lugar(1, "Almería     IES Alborán", "000100001", {4});
     lugar(1, "Almería     IES Otro", "000100002", {5});
     lugar(2, "Cádiz       IES Bahía", "000100003", {4, 5});
-    lugar(3, "Aragón      IES Cierzo", "000100004", {4});
+    lugar(3, "Aragón      IES Cierzo", "976555004", {4});
 
     EXPECT_EQ(textos(lugaresDeTitulo(c, TipoFp::medio, 4, 1)),
-              (std::vector<std::string>{"- Almería|", "Almería     IES Alborán|000100001", "|", "- Cádiz|",
-                                        "Cádiz       IES Bahía|000100003", "|"}));
+              (std::vector<std::string>{"- Almería|", "Almería     IES Alborán|\xE2\x80\x94", "|", "- Cádiz|",
+                                        "Cádiz       IES Bahía|\xE2\x80\x94", "|"}));
     const auto filas = lugaresDeTitulo(c, TipoFp::medio, 4, 1);
     EXPECT_EQ(longitudCaracteres(filas[0].texto), 44u);
     // a province without a centre for the title drops its heading
     EXPECT_EQ(textos(lugaresDeTitulo(c, TipoFp::medio, 5, 1)).front(), "- Almería|");
     lugar(1, "Almería     IES Tercero", "000100005", {6});
     EXPECT_EQ(textos(lugaresDeTitulo(c, TipoFp::medio, 6, 1)),
-              (std::vector<std::string>{"- Almería|", "Almería     IES Tercero|000100005", "|"}));
+              (std::vector<std::string>{"- Almería|", "Almería     IES Tercero|\xE2\x80\x94", "|"}));
     // one province: no heading; none at all: nothing
     EXPECT_EQ(textos(lugaresDeTitulo(c, TipoFp::medio, 4, 2)),
-              (std::vector<std::string>{"Aragón      IES Cierzo|000100004", "|"}));
+              (std::vector<std::string>{"Aragón      IES Cierzo|976555004", "|"}));
     EXPECT_TRUE(lugaresDeTitulo(c, TipoFp::medio, 4, 3).empty());
 }
 
@@ -315,6 +315,8 @@ TEST_F(Formacion, LugaresDeUnaComarcaYDeUnaZonaDeMadrid) {
 // ---- Browsing by place: localities, listings and printouts -------------------------
 
 namespace {
+
+const std::string kRaya = "\xE2\x80\x94";  // a sample telephone as the views show it
 
 std::vector<std::string> localidades(const LugaresFp& l) {
     std::vector<std::string> r;
@@ -352,7 +354,7 @@ struct ListadoPorLugares : MundoFp {
         const auto [lista, caleta] = lugar(2, "Cádiz            IES Caleta", "000100002", {});
         ofrecer(lista, caleta, {3}, TipoFp::superior);
         ofrecer(lista, caleta, {1}, TipoFp::basica);
-        lugar(2, "Jerez            IES Uno", "000100003", {4, 5});
+        lugar(2, "Jerez            IES Uno", "956123003", {4, 5});
         lugar(2, "Cádiz            IES Tercero", "000100004", {5});
         lugar(2, "Cádiz            IES Vacío", "000100005", {});
         lugar(6, "Zaragoza         IES Otra zona", "000100006", {4});  // list 3 as well, zone B
@@ -402,23 +404,23 @@ TEST_F(ListadoPorLugares, ElListadoSoloDeGradoMedioYElDeTodaLaFp) {
     // the row the grid scrolls to
     const auto gm = listadoLugaresFp(c, TipoFp::medio, 3, todos, false, 3);
     EXPECT_EQ(filas(gm), (std::vector<std::string>{
-                             "-Cádiz            IES Bahía|000100001", "Laboratorio|#4", "|",
-                             "-Jerez            IES Uno|000100003", "Laboratorio|#4", "Planta Química|#5", "|",
-                             "-Cádiz            IES Tercero|000100004", "Planta Química|#5", "|"}));
+                             "-Cádiz            IES Bahía|" + kRaya, "Laboratorio|#4", "|",
+                             "-Jerez            IES Uno|956123003", "Laboratorio|#4", "Planta Química|#5", "|",
+                             "-Cádiz            IES Tercero|" + kRaya, "Planta Química|#5", "|"}));
     EXPECT_EQ(gm.filaMarcada, 3);
     EXPECT_EQ(longitudCaracteres(gm.filas[0].texto), 45u);  // "-" + columns 2..45
 
     // all FP: grado superior, a separator, grado medio, a separator, basic training
     const auto todas = listadoLugaresFp(c, TipoFp::medio, 3, {1, 2, 5}, true, 5);
     EXPECT_EQ(filas(todas), (std::vector<std::string>{
-                                "-Cádiz            IES Bahía|000100001", "GM Laboratorio|", " -----|", "|",
-                                "-Cádiz            IES Caleta|000100002", "GS Ganadería|", " -----|",
+                                "-Cádiz            IES Bahía|" + kRaya, "GM Laboratorio|", " -----|", "|",
+                                "-Cádiz            IES Caleta|" + kRaya, "GS Ganadería|", " -----|",
                                 "T172/T263 Agro-jardinería|", "|"}));
     // the marked place offers nothing: the grid scrolls to where it would stand
     EXPECT_EQ(todas.filaMarcada, 9);
     // the grado superior window lists its own titles the same way
     EXPECT_EQ(filas(listadoLugaresFp(c, TipoFp::superior, 3, todos, false)),
-              (std::vector<std::string>{"-Cádiz            IES Caleta|000100002", "Ganadería|#3", "|"}));
+              (std::vector<std::string>{"-Cádiz            IES Caleta|" + kRaya, "Ganadería|#3", "|"}));
 }
 
 TEST_F(ListadoPorLugares, LosLugaresDeUnaComarcaYDeUnaZonaDeMadrid) {
@@ -433,7 +435,7 @@ TEST_F(ListadoPorLugares, LosLugaresDeUnaComarcaYDeUnaZonaDeMadrid) {
     ofrecer(2, 1, {});  // the line the fixture had there taught title 4
     ofrecer(2, 3, {4});
     EXPECT_EQ(filas(listadoLugaresFp(c, TipoFp::medio, zona.lista, zona.lugares, false)),
-              (std::vector<std::string>{"-Getafe  IES Sur|000400001", "Laboratorio|#4", "|"}));
+              (std::vector<std::string>{"-Getafe  IES Sur|" + kRaya, "Laboratorio|#4", "|"}));
     EXPECT_TRUE(lugaresDeZonaMadridFp(c, 3).lugares.empty());
 }
 
@@ -442,7 +444,7 @@ TEST_F(ListadoPorLugares, ElImpresoDeUnListadoVaEnTresColumnasSinNegritas) {
     EXPECT_EQ(imp.titulo, "T289: Cádiz - T113");
     ASSERT_EQ(imp.lineas.size(), 4u);
     // the first 44 characters of the place (the "-" counts), then its telephone
-    EXPECT_EQ(imp.lineas[0], conTelefono("-Jerez            IES Uno", "000100003"));
+    EXPECT_EQ(imp.lineas[0], conTelefono("-Jerez            IES Uno", "956123003"));
     EXPECT_EQ(imp.lineas[1], "Laboratorio");
     EXPECT_TRUE(imp.negritas.empty());
     EXPECT_EQ(imp.rutina, Impreso::Rutina::columnas);
@@ -476,12 +478,12 @@ TEST_F(ListadoPorLugares, ElImpresoDeUnTituloConLosCentrosDeCadaComunidad) {
                                          std::string(34, '_'), "", "-T317", "",
                                          "***  ANDALUCÍA  ***", "",
                                          conTelefono("- Almería", ""),
-                                         conTelefono("Almería          IES Otra lista", "000100007"), "",
+                                         conTelefono("Almería          IES Otra lista", kRaya), "",
                                          conTelefono("- Cádiz", ""),
-                                         conTelefono("Cádiz            IES Bahía", "000100001"),
-                                         conTelefono("Jerez            IES Uno", "000100003"), "",
+                                         conTelefono("Cádiz            IES Bahía", kRaya),
+                                         conTelefono("Jerez            IES Uno", "956123003"), "",
                                          "***  COMUNIDAD 2  ***", "",
-                                         conTelefono("Huesca           IES Pirineo", "000100010"), ""};
+                                         conTelefono("Huesca           IES Pirineo", kRaya), ""};
     EXPECT_EQ(imp.lineas, esperado);
     EXPECT_EQ(imp.negritas, (std::vector<int>{1, 3, 9, 24, 33}));
     EXPECT_FALSE(r.elegirComunidades);
@@ -490,7 +492,7 @@ TEST_F(ListadoPorLugares, ElImpresoDeUnTituloConLosCentrosDeCadaComunidad) {
     const auto elegidas = impresoTituloGm(c, 4, {2}).impreso.lineas;
     EXPECT_EQ(std::vector<std::string>(elegidas.begin() + 23, elegidas.end()),
               (std::vector<std::string>{"***  COMUNIDAD 2  ***", "",
-                                        conTelefono("Huesca           IES Pirineo", "000100010"), ""}));
+                                        conTelefono("Huesca           IES Pirineo", kRaya), ""}));
 
     // so many centres that all the communities make 151 lines: pick them first
     for (int k = 0; k < 120; ++k) lugar(5, "Sitio            IES " + std::to_string(k), "000100011", {4});
