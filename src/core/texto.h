@@ -35,6 +35,9 @@ std::string blancos(int n, char c);
 // Removes characters of code 32 or lower at both ends.
 std::string recortar(std::string_view s);
 
+// s in capitals: the ASCII letters and the Latin-1 letters (á → Á, ñ → Ñ, ç → Ç).
+std::string mayusculas(std::string_view s);
+
 // Number of UTF-8 characters (continuation bytes are not counted).
 std::size_t longitudCaracteres(std::string_view s);
 
