@@ -21,6 +21,10 @@ struct PasoCreacion {
 // Runs when the explorer is created, after the windows it shows.
 void enlazarExplorador(Ventanas& v);
 
+// The catalogue of titles asks the degree explorer for a degree's access
+// requirements. Runs when the catalogue is created (after the explorer).
+void enlazarCatalogo(Ventanas& v);
+
 // The eighteen windows, in creation order.
 std::vector<PasoCreacion> pasosCreacion();
 

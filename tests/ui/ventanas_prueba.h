@@ -62,6 +62,7 @@ struct ProgramaCreado {
             if (paso.crear) paso.crear(e);
     }
     ~ProgramaCreado() {
+        delete v.formCat;
         delete v.formmenu;
         delete v.form4;
         delete v.form3;
