@@ -1,5 +1,7 @@
 #include "core/cargasfp.h"
 
+#include "core/basica.h"
+#include "core/certificados.h"
 #include "core/titulosfp.h"
 
 namespace talvira {
@@ -31,7 +33,8 @@ void cargarFicherosEso(Comunes& c, Avisos& avisos) {
 
 void cargarFicherosIniPro(Comunes& c, Avisos& avisos) {
     const auto ctx = c.contexto(avisos);
-    if (cargarTabla(ctx, "lu2", c.tablaLu2Basica, c.numLu2, c.ancho60)) blanquearSubzonasLu2(c.tablaLu2Basica, c.numLu2);
+    if (cargarTabla(ctx, "lu2", c.tablaLu2Basica, c.numLu2Basica, c.ancho60))
+        blanquearSubzonasLu2(c.tablaLu2Basica, c.numLu2Basica);
     c.modoBasica = true;
     cargarIniPro(c, avisos);
 }
@@ -40,19 +43,19 @@ void cargarIniPro(Comunes& c, Avisos& avisos) {
     const auto ctx = c.contexto(avisos);
     if (c.modoBasica) {
         cargarListas(ctx, "datlugbas", c.datosLugBasica);
-        cargarTabla(ctx, c.carpetaIdioma + "fpba", c.tablaFpBasica, c.numFpBasica, c.ancho60);
+        if (cargarTabla(ctx, c.carpetaIdioma + "fpba", c.tablaFpBasica, c.numFpBasica, c.ancho60)) prepararTitulosBasica(c);
         cargarBloques(ctx, c.carpetaIdioma + "asignaba", c.bloquesAsignaba);
     } else {
         cargarListas(ctx, "datlugip", c.datosLugBasica);
-        cargarTabla(ctx, c.carpetaIdioma + "fpip", c.tablaFpBasica, c.numFpBasica, c.ancho60);
+        if (cargarTabla(ctx, c.carpetaIdioma + "fpip", c.tablaFpBasica, c.numFpBasica, c.ancho60)) prepararTitulosBasica(c);
         cargarTabla(ctx, c.carpetaIdioma + "ipmodulos", c.tablaIpmodulos, c.numIpmodulos, c.ancho60);
     }
 }
 
 void cargarFicherosCertificados(Comunes& c, Avisos& avisos) {
     const auto ctx = c.contexto(avisos);
-    cargarTabla(ctx, c.ficheroIdioma("certifica"), c.tablaCertifica, c.numCertifica, c.ancho60);
-    leerTabla(ctx, c.ficheroIdioma("certificah"), c.tablaCertificah, c.numCertificah);
+    if (cargarTabla(ctx, c.ficheroIdioma("certifica"), c.tablaCertifica, c.numCertifica, c.ancho60)) prepararCertifica(c);
+    if (leerTabla(ctx, c.ficheroIdioma("certificah"), c.tablaCertificah, c.numCertificah)) prepararCertificah(c);
 }
 
 }  // namespace talvira

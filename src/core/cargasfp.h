@@ -23,10 +23,12 @@ void cargarFicherosEso(Comunes& c, Avisos& avisos);
 void cargarFicherosIniPro(Comunes& c, Avisos& avisos);
 // The data of the programme in use: basic training ("datlugbas", "fpba",
 // "asignaba") when modoBasica is set, else the initial programmes ("datlugip",
-// "fpip", "ipmodulos"). Their text files always take the language folder.
+// "fpip", "ipmodulos"). Their text files always take the language folder. The
+// titles table is split as it loads (prepararTitulosBasica).
 void cargarIniPro(Comunes& c, Avisos& avisos);
 
-// The certificates window: "certifica" and "certificah".
+// The certificates window: "certifica" and "certificah", each split as it loads
+// (prepararCertifica, prepararCertificah).
 void cargarFicherosCertificados(Comunes& c, Avisos& avisos);
 
 }  // namespace talvira

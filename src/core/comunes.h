@@ -99,7 +99,7 @@ struct Comunes {
         numLu2 = 0, numLu3 = 0, numLu4 = 0, numFp2 = 0, numFpBasica = 0, numCertifica = 0,
         numIpmodulos = 0, numTitulosFp = 0, numTitulosFp2 = 0, numFamilias = 0, numCuestion = 0,
         numCualidad = 0, numInteres = 0, numFps = 0, numCuesgm = 0, numCertificah = 0,
-        numInformaL = 0, numMateriasL = 0, numDobles = 0;
+        numInformaL = 0, numMateriasL = 0, numDobles = 0, numLu2Basica = 0;
     std::vector<int> lineaTituloFp = std::vector<int>(kLineasTabla, 0);
     std::vector<int> lineaTituloFp2 = std::vector<int>(kLineasTabla, 0);
     TablaLugares lugares;  // tablaLugar, tablaLugarDetalle, codigoLugar
@@ -120,6 +120,13 @@ struct Comunes {
     // of headers before the second category ("fp" superior, "fp2" medio).
     GruposFamilias gruposGm, gruposGs;
     int numPrincipalesFp = 0, numPrincipalesFp2 = 0;
+    // Basic training or the initial programmes (whichever was loaded last) and the
+    // certificates of professionalism: their nine families, the numbers of the
+    // heading lines of their renumbered tables, and the certificates' requirement
+    // labels (code letter and label, the first 30 characters of each line).
+    FamiliasCodigo familiasBasica, familiasCertifica;
+    std::vector<int> subencabezadosBasica, encabezadosCertifica;
+    std::array<std::string, FamiliasCodigo::kFamilias> requisitosCertificado;
     // The join codes of the Catalan lines of "lu4" and the Madrid lines of "lu2".
     CodigosUnion unionesLu4, unionesLu2;
 

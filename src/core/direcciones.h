@@ -26,6 +26,10 @@ inline constexpr const char* cursosGradoSuperior = "http://www.todofp.es";
 inline constexpr const char* cursosFormacion = "http://www.sepe.es";
 inline constexpr const char* estudiosNoReglados = "http://www.educacion.gob.es/centros/home.do";
 
+// Certificates of professionalism: the public employment service's page on them.
+inline constexpr const char* certificadosProfesionalidad =
+    "https://www.sepe.es/HomeSepe/Personas/formacion/certificados-profesionalidad.html";
+
 // Degree statistics: the ministry's yearly note on university figures and the
 // OECD's indicators report.
 inline constexpr const char* datosUniversitarios =

@@ -18,6 +18,14 @@ struct GruposFamilias {
     int num = 0;
 };
 
+// The nine family lines at the head of the basic-training titles file and of the
+// certificates file, moved aside once the file is loaded: row r (0..8) holds a
+// family's code characters (blanks are no code) and its name, right-trimmed.
+struct FamiliasCodigo {
+    static constexpr int kFamilias = 9;
+    std::array<std::string, kFamilias> codigos, nombres;
+};
+
 inline constexpr int kLineaGruposGm = 30;
 inline constexpr int kLineaGruposGs = 40;
 // The professional families listed at the top of the families file.

@@ -76,10 +76,21 @@ int numLugares(const Comunes& c, int lista) {
     return std::clamp(n, 0, std::min(static_cast<int>(kLineasTabla) - 1, formato::datluggm.registros));
 }
 
-std::vector<int> placesInZone(const Comunes& c, int lista, char zona) {
+const TablaTexto& listaLugaresDe(const Comunes& c, TipoFp tipo, int lista) {
+    return tipo == TipoFp::basica && lista == 2 ? c.tablaLu2Basica : listaLugares(c, lista);
+}
+
+int numLugaresDe(const Comunes& c, TipoFp tipo, int lista) {
+    if (tipo != TipoFp::basica || lista != 2) return numLugares(c, lista);
+    return std::clamp(c.numLu2Basica, 0, std::min(static_cast<int>(kLineasTabla) - 1, formato::datlugbas.registros));
+}
+
+std::vector<int> placesInZone(const Comunes& c, int lista, char zona) { return lugaresEnZona(c, TipoFp::medio, lista, zona); }
+
+std::vector<int> lugaresEnZona(const Comunes& c, TipoFp tipo, int lista, char zona) {
     std::vector<int> r;
-    const TablaTexto& t = listaLugares(c, lista);
-    for (int p = 1; p <= numLugares(c, lista); ++p) {
+    const TablaTexto& t = listaLugaresDe(c, tipo, lista);
+    for (int p = 1; p <= numLugaresDe(c, tipo, lista); ++p) {
         const std::string& l = t[static_cast<std::size_t>(p)];
         if (!l.empty() && l[0] == zona) r.push_back(p);
     }
@@ -87,7 +98,7 @@ std::vector<int> placesInZone(const Comunes& c, int lista, char zona) {
 }
 
 std::vector<int> titlesAt(const Comunes& c, TipoFp tipo, int lista, int lugar) {
-    if (lista < 1 || lista > kListasLugares || lugar < 1 || lugar > numLugares(c, lista)) return {};
+    if (lista < 1 || lista > kListasLugares || lugar < 1 || lugar > numLugaresDe(c, tipo, lista)) return {};
     return ofertas(c, tipo).lista(lista, lugar);
 }
 
@@ -127,10 +138,11 @@ std::vector<FilaCentro> lugaresDeTitulo(const Comunes& c, TipoFp tipo, int titul
         std::vector<FilaCentro> filas;
         if (provincias.size() >= 2) filas.push_back({"- " + primerosCaracteres(prov.nombre + std::string(35, ' '), 35) + "       ", ""});
         bool alguno = false;
-        for (int p : placesInZone(c, lista, zoneOf(c, prov.indice))) {
+        const TablaTexto& tabla = listaLugaresDe(c, tipo, lista);
+        for (int p : lugaresEnZona(c, tipo, lista, zoneOf(c, prov.indice))) {
             const auto t = titlesAt(c, tipo, lista, p);
             if (std::find(t.begin(), t.end(), titulo) == t.end()) continue;
-            const std::string& l = listaLugares(c, lista)[static_cast<std::size_t>(p)];
+            const std::string& l = tabla[static_cast<std::size_t>(p)];
             filas.push_back({columnas(l, 2, 45), columnas(l, 46, 54)});
             alguno = true;
         }

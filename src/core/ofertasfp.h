@@ -37,8 +37,14 @@ char zoneOf(const Comunes& c, int p);
 // Place list k ("lu" + k) and its line count.
 const TablaTexto& listaLugares(const Comunes& c, int lista);
 int numLugares(const Comunes& c, int lista);
+// The place list k as the windows of one kind read it: the basic-training window
+// has its own copy of "lu2" (Madrid city kept apart from the province).
+const TablaTexto& listaLugaresDe(const Comunes& c, TipoFp tipo, int lista);
 // The place numbers of list k whose column 1 is `zona`, in file order.
 std::vector<int> placesInZone(const Comunes& c, int lista, char zona);
+// The line count of that list, and its place numbers whose column 1 is `zona`.
+int numLugaresDe(const Comunes& c, TipoFp tipo, int lista);
+std::vector<int> lugaresEnZona(const Comunes& c, TipoFp tipo, int lista, char zona);
 // The titles taught at a place: the used entries of its offer record.
 std::vector<int> titlesAt(const Comunes& c, TipoFp tipo, int lista, int lugar);
 // True when some place of the zone teaches the title.

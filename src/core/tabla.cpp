@@ -2,6 +2,8 @@
 
 #include "core/texto.h"
 
+#include <algorithm>
+
 namespace talvira {
 
 TablaTexto::TablaTexto(std::size_t elementos, std::size_t capacidad)
@@ -21,6 +23,18 @@ bool TablaTexto::poner(std::size_t i, std::string_view s) {
 
 void TablaTexto::vaciar() {
     for (auto& e : m_datos) e.clear();
+}
+
+std::vector<std::string> apartarPrimeras(TablaTexto& t, int& num, int n) {
+    std::vector<std::string> apartadas;
+    const int total = std::clamp(num, 0, static_cast<int>(t.elementos()) - 1);
+    const int quitar = std::clamp(n, 0, total);
+    for (int i = 1; i <= quitar; ++i) apartadas.push_back(t[static_cast<std::size_t>(i)]);
+    if (quitar == 0) return apartadas;
+    for (int i = quitar + 1; i <= total; ++i) t.poner(static_cast<std::size_t>(i - quitar), t[static_cast<std::size_t>(i)]);
+    for (int i = total - quitar + 1; i <= total; ++i) t.poner(static_cast<std::size_t>(i), "");
+    num = total - quitar;
+    return apartadas;
 }
 
 }  // namespace talvira

@@ -7,6 +7,8 @@
 #include "menu/principal.h"
 #include "core/cargasfp.h"
 #include "guides/catU.h"
+#include "vocational/certifiU.h"
+#include "vocational/inipro.h"
 #include "vocational/medio.h"
 #include "startup/plataforma.h"
 #include "startup/recursos.h"
@@ -87,8 +89,26 @@ std::vector<PasoCreacion> pasosCreacion() {
          60},
         {"TForm4", [](Entorno& e) { e.ventanas.form4 = new TForm4(e); }, 70},
         {"TFormmenu", [](Entorno& e) { e.ventanas.formmenu = new TFormmenu(e); }, 0},
-        {"TFIniPro", [](Entorno& e) { talvira::cargarFicherosIniPro(e.comunes, e.plataforma); }, 80},
-        {"TCertifica", [](Entorno& e) { talvira::cargarFicherosCertificados(e.comunes, e.plataforma); }, 90},
+        {"TFIniPro",
+         [](Entorno& e) {
+             auto* w = new TFIniPro(e);
+             e.ventanas.fIniPro = w;
+             e.ventanas.form0->registrarPuerta(6, [w] {
+                 w->abrir();
+                 return w;
+             });
+         },
+         80},
+        {"TCertifica",
+         [](Entorno& e) {
+             auto* w = new TCertifica(e);
+             e.ventanas.certifica = w;
+             e.ventanas.form0->registrarDejar([w] {
+                 w->abrir();
+                 return w;
+             });
+         },
+         90},
         {"Tprofe", [](Entorno& e) { talvira::cargarCuestionarioProfesiones(e.comunes, e.plataforma); }, 100},
         {"TFormCat",
          [](Entorno& e) {

@@ -394,16 +394,7 @@ void TForm3::mapaClick(int region) {
     if (filas.empty()) filas.emplace_back(c.textos.t(292), std::string());
     llenarRejilla(*u.reja, filas);
     // Province headings on maroon, in white.
-    for (int fila = 0; fila < u.reja->rowCount(); ++fila) {
-        if (talvira::formaDeLinea(filas[static_cast<std::size_t>(fila)].first, {}).tipo != talvira::TipoFila::encabezado)
-            continue;
-        for (int col = 0; col < u.reja->columnCount(); ++col) {
-            if (auto* celda = u.reja->item(fila, col)) {
-                celda->setBackground(qcolor(c.colorGranate));
-                celda->setForeground(Qt::white);
-            }
-        }
-    }
+    pintarEncabezadosRejilla(*u.reja, qcolor(c.colorGranate), Qt::white);
     u.listSelFP->hide();
     u.reja->show();
 }

@@ -10,6 +10,8 @@
 #include "menu/form_menu.h"
 #include "statistics/est_grados.h"
 #include "startup/programa.h"
+#include "vocational/certifiU.h"
+#include "vocational/inipro.h"
 #include "vocational/medio.h"
 #include "university/grados.h"
 #include "university/gradoscarreras.h"
@@ -63,6 +65,8 @@ struct ProgramaCreado {
     }
     ~ProgramaCreado() {
         delete v.formCat;
+        delete v.certifica;
+        delete v.fIniPro;
         delete v.formmenu;
         delete v.form4;
         delete v.form3;
