@@ -2,6 +2,7 @@
 
 #include "core/basica.h"
 #include "core/certificados.h"
+#include "core/provincias.h"
 #include "core/titulosfp.h"
 
 namespace talvira {
@@ -35,6 +36,7 @@ void cargarFicherosIniPro(Comunes& c, Avisos& avisos) {
     const auto ctx = c.contexto(avisos);
     if (cargarTabla(ctx, "lu2", c.tablaLu2Basica, c.numLu2Basica, c.ancho60))
         blanquearSubzonasLu2(c.tablaLu2Basica, c.numLu2Basica);
+    rellenarProvincias(c.codigoProvincia);
     c.modoBasica = true;
     cargarIniPro(c, avisos);
 }

@@ -18,8 +18,8 @@ void cargarFicherosSuperior(Comunes& c, Avisos& avisos);
 void cargarFicherosEso(Comunes& c, Avisos& avisos);
 
 // The basic / initial training window: its own copy of "lu2" (the Madrid
-// sub-zone letters blanked, no join codes), then the data of the programme in use
-// (basic training at creation).
+// sub-zone letters blanked, no join codes), the province codes, then the data of
+// the programme in use (basic training at creation).
 void cargarFicherosIniPro(Comunes& c, Avisos& avisos);
 // The data of the programme in use: basic training ("datlugbas", "fpba",
 // "asignaba") when modoBasica is set, else the initial programmes ("datlugip",

@@ -1,5 +1,6 @@
 #include "vocational/certifiU.h"
 
+#include "core/cargasfp.h"
 #include "core/certificados.h"
 #include "core/comunes.h"
 #include "core/direcciones.h"

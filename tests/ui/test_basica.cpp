@@ -8,6 +8,7 @@
 
 #include "core/basica.h"
 #include "core/certificados.h"
+#include "core/texto.h"
 #include "instalacion_prueba.h"
 #include "ui_certifiU.h"
 #include "ui_inipro.h"
