@@ -21,13 +21,13 @@ std::size_t indice(ListaCatalogo l) { return static_cast<std::size_t>(l); }
 int ultimaLinea(const TablaTexto& t, int num) { return std::clamp(num, 0, static_cast<int>(t.elementos()) - 1); }
 
 // The lines of a titles or certificates file that belong to code `codigo`
-// (column 1), headings (a "-" in column 2) left out: columns 2..61, right-trimmed.
+// (column 1), headings (a "-" in column 2) left out: columns 2..61, trimmed.
 std::vector<EntradaCatalogo> lineasDeCodigo(const TablaTexto& t, int num, char codigo) {
     std::vector<EntradaCatalogo> r;
     for (int k = 1; k <= ultimaLinea(t, num); ++k) {
         const std::string& l = t[static_cast<std::size_t>(k)];
         if (l.empty() || l[0] != codigo || columnas(l, 2, 2) == "-") continue;
-        r.push_back({quitarBlancos(columnas(l, 2, 61)), k});
+        r.push_back({recortar(columnas(l, 2, 61)), k});
     }
     return r;
 }
@@ -41,7 +41,11 @@ std::vector<EntradaCatalogo> titulosDeFamilia(const TablaTexto& t, int num, cons
     return r;
 }
 
-void anadir(std::vector<std::string>& a, const std::vector<std::string>& b) { a.insert(a.end(), b.begin(), b.end()); }
+// Appends lines from a data file. A line the panel shows beginning with a blank
+// is one of its headings, so the file's own indentation goes.
+void anadir(std::vector<std::string>& a, const std::vector<std::string>& b) {
+    for (const auto& l : b) a.push_back(recortar(l));
+}
 
 std::string encabezado(const Comunes& c, int n) { return " " + c.textos.t(n); }
 

@@ -46,7 +46,8 @@ ListasDeCatalogo listasCatalogo(const Comunes& c, int f);
 
 // The lines the details panel shows for an entry of a vocational or certificate
 // list (`linea` as the list gave it) of family f. A line that begins with a
-// blank is a heading. Degrees show the degree explorer's requirements instead.
+// blank is a heading (the lines from the data files come trimmed). Degrees show
+// the degree explorer's requirements instead.
 std::vector<std::string> detalleCatalogo(const Comunes& c, ListaCatalogo lista, int f, int linea);
 
 // A certificate's description as the details panel shows it: a text longer

@@ -72,6 +72,7 @@ void TFormCat::prepararControles() {
     u.ListSel->setFont(fuente(10));
     u.ListFam->setIconSize(QSize(listas::iconos.ancho, listas::iconos.alto));
     u.ListFam->setCursor(Qt::PointingHandCursor);
+    u.ListFam->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     u.ListSel->setIconSize(QSize(listas::grados.ancho, listas::grados.alto));
     u.ListSel->setSelectionMode(QAbstractItemView::NoSelection);
 

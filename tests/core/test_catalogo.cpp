@@ -41,12 +41,13 @@ struct MundoCatalogo : Mundo {
         grado({.nombre = "Historia"});
 
         titulo(true, "-Agraria", {});
-        gsHorticultura = titulo(true, "Paisajismo y Medio Rural", {{1, 3}, {5, 2}});
+        gsHorticultura = titulo(true, "Paisajismo y Medio Rural", {{1, 3}, {5, 2}, {6, 3}});
         gsArtistaFallero = titulo(true, "Artista Fallero", {{1, 5}, {5, 1}});
         titulo(true, "Dirección de Cocina", {{1, 11}});
         gsUltimo = titulo(true, "Gráfica Publicitaria", {{1, 5}, {5, 2}});
         linea(c.tablaReqfp, c.numReqfp, "Bachiller", 50);
         linea(c.tablaReqfp, c.numReqfp, "Prueba de acceso", 50);
+        linea(c.tablaReqfp, c.numReqfp, " de 19 años", 50);
 
         gmJardineria = titulo(false, "Jardinería y Floristería", {{4, 3}});
         gmArtes = titulo(false, "Artes Aplicadas", {{4, 5}});
@@ -105,7 +106,7 @@ TEST(Catalogo, LasCincoListasDeCadaFamilia) {
          {{{{"Ingeniería Agrícola", 1}, {"Ingeniería Forestal", 4}},
            {{"Paisajismo y Medio Rural", m.gsHorticultura}},
            {{"Jardinería y Floristería", m.gmJardineria}},
-           {{" Auxiliar de Viveros", 2}, {" Auxiliar de Agricultura", 4}},
+           {{"Auxiliar de Viveros", 2}, {"Auxiliar de Agricultura", 4}},
            {{"Fruticultura", 2}, {"Jardinería", 4}}}}},
         // the added rows come after the real entries, which keep their lines
         {m.artes,
@@ -116,7 +117,7 @@ TEST(Catalogo, LasCincoListasDeCadaFamilia) {
            {}}}},
         // a letter code: family 11
         {m.hosteleria,
-         {{{{"Turismo", 3}}, {{"Dirección de Cocina", 4}}, {}, {{" Auxiliar de Cocina", 3}}, {{"Cocina", 3}}}}},
+         {{{{"Turismo", 3}}, {{"Dirección de Cocina", 4}}, {}, {{"Auxiliar de Cocina", 3}}, {{"Cocina", 3}}}}},
         {m.sinTitulos, {}},
     };
     for (const auto& caso : casos) {
@@ -140,7 +141,7 @@ TEST(Catalogo, DetallesDeCadaClaseDeEntrada) {
     };
     const Caso casos[] = {
         {"GS title", ListaCatalogo::superior, m.agraria, m.gsHorticultura,
-         {" T277", "Prueba de acceso", "", " T271", "Técnico de jardinería", "", "", "", ""}},
+         {" T277", "Prueba de acceso", "de 19 años", "", " T271", "Técnico de jardinería", "", "", "", ""}},
         // the arts family shows no jobs
         {"GS arts row", ListaCatalogo::superior, m.artes, m.gsUltimo, {" T277", "Prueba de acceso"}},
         {"GS arts title", ListaCatalogo::superior, m.artes, m.gsArtistaFallero, {" T277", "Bachiller"}},
@@ -187,7 +188,7 @@ TEST(Catalogo, ElInformeDeUnaFamiliaConSusEncabezadosEnNegrita) {
     EXPECT_EQ(impreso.titulo, "T103: Hostelería y Turismo");
     // no grado medio entries: no section for them
     const std::vector<std::string> lineas = {"",  "T299",        " -Turismo",           "", "T47", " -Dirección de Cocina",
-                                             "",  "T172 / T263", " - Auxiliar de Cocina", "", "T580", " -Cocina"};
+                                             "",  "T172 / T263", " -Auxiliar de Cocina", "", "T580", " -Cocina"};
     EXPECT_EQ(impreso.lineas, lineas);
     EXPECT_EQ(impreso.negritas, (std::vector<int>{2, 5, 8, 11}));
     EXPECT_FALSE(impreso.anchoFijo);
