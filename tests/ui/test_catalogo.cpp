@@ -44,11 +44,6 @@ class TestCatalogo : public QObject {
 
     talvira::Comunes& c() { return *inst->comunes; }
 
-    void abrirPuertaDos() {
-        menu->abrirPuerta(2);
-        for (int i = 0; i < 5; ++i) menu->TimerPuertaTimer();
-        for (int i = 0; i < 11; ++i) menu->TimerZoomTimer();
-    }
     int filaDe(const QString& familia) {
         const auto encontrados = cat->ui()->ListFam->findItems(familia, Qt::MatchExactly);
         return encontrados.isEmpty() ? -1 : cat->ui()->ListFam->row(encontrados.first());
@@ -72,7 +67,7 @@ private slots:
 
     void dePuertaDosAUnaFamiliaSusDetallesYDeVuelta() {
         auto* u = cat->ui();
-        abrirPuertaDos();
+        abrirPuertaDelMenu(*menu, 2);
         QVERIFY(cat->isVisible());
         QVERIFY(!menu->isVisible());
         QCOMPARE(u->ListFam->count(), 26);
@@ -87,7 +82,9 @@ private slots:
         // A family fills the five lists with the core's lists, first entries selected.
         const int agraria = filaDe(QStringLiteral("Agraria"));
         QVERIFY(agraria >= 0);
-        cat->ListFamClick(agraria);
+        QTest::mouseClick(u->ListFam->viewport(), Qt::LeftButton, {},
+                          u->ListFam->visualItemRect(u->ListFam->item(agraria)).center());
+        QCOMPARE(cat->familia(), agraria + 1);
         const auto listas = talvira::listasCatalogo(c(), agraria + 1);
         const QListWidget* vistas[] = {u->ListCat1, u->ListCat2, u->ListCat3, u->ListCat4, u->ListCat5};
         for (std::size_t l = 0; l < 5; ++l) {
@@ -99,7 +96,7 @@ private slots:
 
         // A degree: the explorer's requirements text, below the degree list.
         const int grado = listas[0][0].linea;
-        cat->ListCatMouseUp(ListaCatalogo::grados, 0);
+        QTest::mouseClick(u->ListCat1->viewport(), Qt::LeftButton, {}, u->ListCat1->visualItemRect(u->ListCat1->item(0)).center());
         QVERIFY(u->PanListSel->isVisible());
         QCOMPARE(u->PanListSel->y(), u->ListCat1->y() + u->ListCat1->height() + 2);
         const auto requisitos = inst->ventanas.form1->textoRequisitos(grado);

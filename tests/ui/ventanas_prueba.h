@@ -2,6 +2,7 @@
 // The windows a window test opens on its installation, created and registered in
 // Ventanas in the program's own order, so that they can show one another.
 
+#include "guides/catU.h"
 #include "menu/principal.h"
 #include "startup/programa.h"
 #include "startup/ventanas.h"
@@ -26,6 +27,14 @@
 inline Tform0* crearMenuPrincipal(Entorno& e) {
     e.ventanas.form0 = new Tform0(e);
     return e.ventanas.form0;
+}
+
+// Opens door `puerta` of the main menu as a click does, its animation run tick by
+// tick to the window behind it.
+inline void abrirPuertaDelMenu(Tform0& menu, int puerta) {
+    menu.abrirPuerta(puerta);
+    for (int i = 0; i < 5; ++i) menu.TimerPuertaTimer();
+    for (int i = 0; i < 11; ++i) menu.TimerZoomTimer();
 }
 
 // The degree explorer after the windows it shows: the cut-off window (form6), the
