@@ -12,18 +12,12 @@ constexpr int kLineaEncabezado = 54;   // of "informa_l"
 constexpr int kLineasPrograma = 10;    // per programme in "ipmodulos"
 constexpr std::size_t kMaxEncabezados = 255;
 
-const std::string& linea(const TablaTexto& t, int num, int n) {
-    static const std::string vacia;
-    if (n < 1 || n > std::min(num, static_cast<int>(t.elementos()) - 1)) return vacia;
-    return t[static_cast<std::size_t>(n)];
-}
-
 // The lines of section `codigo` (columns 1-2) of an information table: columns
 // 3..62, right-trimmed.
 std::vector<std::string> seccion(const TablaTexto& t, int num, std::string_view codigo) {
     std::vector<std::string> r;
-    for (int i = 1; i <= std::min(num, static_cast<int>(t.elementos()) - 1); ++i) {
-        const std::string& l = t[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= num; ++i) {
+        const std::string& l = lineaDe(t, num, i);
         if (columnas(l, 1, 2) == codigo) r.push_back(quitarBlancos(columnas(l, 3, 62)));
     }
     return r;
@@ -73,14 +67,14 @@ std::vector<FilaTituloBasica> titulosDeFamiliaBasica(const Comunes& c, int fila)
 
 std::string encabezadoIniPro(const Comunes& c) {
     if (!c.modoBasica) return c.textos.t(1);
-    return recortar(columnas(linea(c.tablaInformaL, c.numInformaL, kLineaEncabezado), 4, 63));
+    return recortar(columnas(lineaDe(c.tablaInformaL, c.numInformaL, kLineaEncabezado), 4, 63));
 }
 
 std::vector<std::string> lineasPrograma(const Comunes& c, int t, int desde, int hasta) {
     std::vector<std::string> r;
     if (t < 1) return r;
     for (int k = desde; k <= hasta; ++k)
-        r.push_back(quitarBlancos(linea(c.tablaIpmodulos, c.numIpmodulos, kLineasPrograma * (t - 1) + k)));
+        r.push_back(quitarBlancos(lineaDe(c.tablaIpmodulos, c.numIpmodulos, kLineasPrograma * (t - 1) + k)));
     return r;
 }
 
@@ -147,7 +141,7 @@ Impreso informeTituloBasica(const Comunes& c, int t, int comunidad, const std::v
     if (comunidad >= 1 && comunidad <= kComunidades) {
         r.lineas.push_back(x.t(323));
         r.negritas.push_back(static_cast<int>(r.lineas.size()));
-        const std::string nombre = quitarBlancos(columnas(linea(c.tablaComunida, c.numComunida, comunidad), 3, 32));
+        const std::string nombre = quitarBlancos(columnas(lineaDe(c.tablaComunida, c.numComunida, comunidad), 3, 32));
         r.lineas.push_back("***  " + mayusculas(nombre) + "  ***");
         r.negritas.push_back(static_cast<int>(r.lineas.size()));
         for (const auto& f : centros) r.lineas.push_back(f.texto + "  " + f.telefono);

@@ -12,17 +12,8 @@ constexpr std::size_t kMaxEncabezados = 255;
 constexpr std::size_t kLetrasRequisito = 3;
 constexpr std::size_t kAnchoRequisitoImpreso = 25;
 
-const std::string& lineaCertifica(const Comunes& c, int n) {
-    static const std::string vacia;
-    if (n < 1 || n > std::min(c.numCertifica, static_cast<int>(c.tablaCertifica.elementos()) - 1)) return vacia;
-    return c.tablaCertifica[static_cast<std::size_t>(n)];
-}
-
-const std::string& lineaCertificah(const Comunes& c, int n) {
-    static const std::string vacia;
-    if (n < 1 || n > std::min(c.numCertificah, static_cast<int>(c.tablaCertificah.elementos()) - 1)) return vacia;
-    return c.tablaCertificah[static_cast<std::size_t>(n)];
-}
+const std::string& lineaCertifica(const Comunes& c, int n) { return lineaDe(c.tablaCertifica, c.numCertifica, n); }
+const std::string& lineaCertificah(const Comunes& c, int n) { return lineaDe(c.tablaCertificah, c.numCertificah, n); }
 
 bool esArea(const std::string& l) { return columnas(l, 2, 2) == "-"; }
 

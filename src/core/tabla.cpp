@@ -25,6 +25,12 @@ void TablaTexto::vaciar() {
     for (auto& e : m_datos) e.clear();
 }
 
+const std::string& lineaDe(const TablaTexto& t, int num, int n) {
+    static const std::string vacia;
+    if (n < 1 || n > std::min(num, static_cast<int>(t.elementos()) - 1)) return vacia;
+    return t[static_cast<std::size_t>(n)];
+}
+
 std::vector<std::string> apartarPrimeras(TablaTexto& t, int& num, int n) {
     std::vector<std::string> apartadas;
     const int total = std::clamp(num, 0, static_cast<int>(t.elementos()) - 1);

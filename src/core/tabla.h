@@ -34,6 +34,9 @@ inline constexpr std::size_t kLineasTabla = 1101;   // elements 0..1100
 inline constexpr std::size_t kLineasTabla90 = 251;  // elements 0..250
 inline constexpr std::size_t kLineasTabla100 = 601; // elements 1..600
 
+// Line n of a table loaded with num lines; an empty line outside 1..num.
+const std::string& lineaDe(const TablaTexto& t, int num, int n);
+
 // Moves the first n lines of a loaded table aside: lines n+1..num become lines
 // 1..num−n, the places they leave at the end are emptied and num drops by n (to
 // 0 at least). Returns the lines moved aside, in order.

@@ -101,6 +101,12 @@ bool VentanaModulo::preguntarSalida() {
 }
 
 void VentanaModulo::closeEvent(QCloseEvent* e) {
+    if (m_alCerrar) {
+        m_alCerrar();
+        volver();
+        e->ignore();  // hidden, not closed: the window lives until the end
+        return;
+    }
     cerrarSiSeConfirma(e, m_saliendo, [this] { return preguntarSalida(); });
 }
 

@@ -15,6 +15,8 @@
 //     (only hides when desdeMasInformacion is set, which it clears: the
 //     itineraries chart is uncovered; the assistant when desdeAsistente is set;
 //     else the main menu);
+//   - closes by the title bar with the exit question, or, when it says so with
+//     cerrarSinPregunta(), returns to its opener as volver() does;
 //   - registers how it opens from a main-menu door with
 //     Tform0::registrarPuerta in its creation step (programa.cpp).
 //
@@ -46,6 +48,8 @@
 #include "widgets/estilo.h"
 
 #include <QWidget>
+
+#include <functional>
 
 struct Entorno;
 class Lienzo;
@@ -81,6 +85,10 @@ protected:
 
     void closeEvent(QCloseEvent* e) override;
 
+    // Closing by the title bar asks nothing: `alCerrar` runs (timers stopped, the
+    // first screen back), then the window returns to its opener as volver() does.
+    void cerrarSinPregunta(std::function<void()> alCerrar) { m_alCerrar = std::move(alCerrar); }
+
     // The floor (tiled with the floor picture) and the frame strips along the top
     // and both sides (tiled with the frame pictures) of the window's design.
     void pintarMarco(Lienzo* suelo, Lienzo* arriba, Lienzo* izquierda, Lienzo* derecha);
@@ -90,4 +98,5 @@ protected:
 private:
     QWidget* m_cliente = nullptr;
     bool m_saliendo = false;
+    std::function<void()> m_alCerrar;
 };

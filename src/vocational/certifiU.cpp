@@ -14,7 +14,6 @@
 #include "widgets/etiqueta.h"
 #include "widgets/listaimagenes.h"
 
-#include <QCloseEvent>
 
 #include <algorithm>
 
@@ -43,6 +42,10 @@ void TCertifica::FormCreate() {
     prepararControles();
     ponerTextos();
     conectar();
+    cerrarSinPregunta([this] {
+        pararTemporizadores();
+        mostrarFamilias();
+    });
     TimerAyu.setInterval(50);
     TimerAyuda.setInterval(300);
     mostrarFamilias();
@@ -108,13 +111,6 @@ void TCertifica::conectar() {
 void TCertifica::pararTemporizadores() {
     TimerAyu.stop();
     TimerAyuda.stop();
-}
-
-void TCertifica::closeEvent(QCloseEvent* e) {
-    pararTemporizadores();
-    mostrarFamilias();
-    volver();
-    e->ignore();  // hidden, not closed: the window lives until the end
 }
 
 // ---- Opening, help and headings ------------------------------------------------

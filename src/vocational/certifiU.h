@@ -60,10 +60,6 @@ public:
     const std::vector<int>& certificadosListados() const { return m_certificadoFila; }
     int certificadoElegido() const { return m_certificado; }
 
-protected:
-    // Closing by the title bar: no question; back to the families and to the opener.
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     void FormCreate();
     void ponerTextos();

@@ -17,7 +17,6 @@
 #include "widgets/maparegiones.h"
 #include "widgets/rejilla.h"
 
-#include <QCloseEvent>
 
 #include <optional>
 
@@ -30,7 +29,8 @@ constexpr int kIconoBasica[kFamilias] = {1, 2, 37, 33, 8, 4, 0, 42, 10};
 constexpr int kIconoInicial[kFamilias] = {1, 2, 37, 33, 8, 16, 19, 38, 10};
 constexpr int kAltoFamilia = 34, kAltoTitulo = 18, kAltoVistaPrevia = 15;
 constexpr int kPrimerTextoAyuda = 569, kLineasAyuda = 6, kPasosAyuda = 8, kParpadeosTitulo = 12, kParpadeosNombre = 9;
-constexpr int kFondoListas = 680;  // the title list and its preview end above the places button
+constexpr int kFondoListas = 570;  // the title list and its preview end above the help panel
+constexpr int kFondoRejilla = 706;  // the place listing ends above the back button
 constexpr int kAnchoProvincia = 55;
 
 QWidget* w(QWidget* x) { return x; }
@@ -52,6 +52,10 @@ void TFIniPro::FormCreate() {
     prepararControles();
     ponerTextos();
     conectar();
+    cerrarSinPregunta([this] {
+        pararTemporizadores();
+        mostrarFamilias();
+    });
     TimerParpadeo.setInterval(200);
     TimerAyuda.setInterval(300);
     TimerAyu.setInterval(200);
@@ -127,11 +131,6 @@ void TFIniPro::pararTemporizadores() {
     TimerParpadeo.stop();
     TimerAyuda.stop();
     TimerAyu.stop();
-}
-
-void TFIniPro::closeEvent(QCloseEvent* e) {
-    salir();
-    e->ignore();  // hidden, not closed: the window lives until the end
 }
 
 void TFIniPro::salir() {
@@ -401,7 +400,7 @@ void TFIniPro::BotLugClick() {
     u.mapa->restaurar();
     m_filas.clear();
     u.reja->setGeometry(u.reja->x(), u.ListSelLugFP->y() + u.ListSelLugFP->height() + 6, u.reja->width(),
-                        kFondoListas - (u.ListSelLugFP->y() + u.ListSelLugFP->height() + 6));
+                        kFondoRejilla - (u.ListSelLugFP->y() + u.ListSelLugFP->height() + 6));
     llenarRejilla(*u.reja, std::vector<std::pair<std::string, std::string>>{{"", ""}});
     for (QWidget* x : {w(u.PanelEstrellas), w(u.PanelSelTit), w(u.reja), w(u.BotRetrocederFP), w(u.PanelCarSel)}) x->show();
     m_listado = false;

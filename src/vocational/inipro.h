@@ -69,10 +69,6 @@ public:
     // The rows of the centre grid or place listing on show.
     const std::vector<talvira::FilaCentro>& filasRejilla() const { return m_filas; }
 
-protected:
-    // Closing by the title bar: no question; back to the families and to the opener.
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     void FormCreate();
     void ponerTextos();

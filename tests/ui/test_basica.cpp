@@ -20,17 +20,6 @@
 
 namespace {
 
-QStringList lineas(const QListWidget* l) {
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
-    return r;
-}
-
-QStringList columna(const QTableWidget* t, int c) {
-    QStringList r;
-    for (int i = 0; i < t->rowCount(); ++i) r << (t->item(i, c) ? t->item(i, c)->text() : QString());
-    return r;
-}
 
 QString textoDelPdf(const QString& pdf) {
     QProcess p;

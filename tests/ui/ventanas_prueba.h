@@ -4,6 +4,11 @@
 
 #include "guides/catU.h"
 #include "menu/principal.h"
+
+#include <QListWidget>
+#include <QStringList>
+#include <QTableWidget>
+
 #include "startup/programa.h"
 #include "startup/ventanas.h"
 #include "university/MapaEstrellas.h"
@@ -22,6 +27,19 @@
 #include "university/gradospresentacion.h"
 #include "university/gradosseleccion.h"
 #include "university/pasarelaFP.h"
+
+// The rows of a list and one column of a grid, as the student reads them.
+inline QStringList lineas(const QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    return r;
+}
+
+inline QStringList columna(const QTableWidget* t, int c) {
+    QStringList r;
+    for (int i = 0; i < t->rowCount(); ++i) r << (t->item(i, c) ? t->item(i, c)->text() : QString());
+    return r;
+}
 
 // The main menu, registered as form0.
 inline Tform0* crearMenuPrincipal(Entorno& e) {
