@@ -2,7 +2,6 @@
 
 #include "core/informe.h"
 #include "core/texto.h"
-#include "menu/principal.h"
 #include "startup/impresora.h"
 #include "startup/recursos.h"
 #include "startup/ventanas.h"
@@ -10,8 +9,6 @@
 #include "widgets/lienzo.h"
 #include "widgets/listaimagenes.h"
 
-#include <QCloseEvent>
-#include <QPainter>
 #include <QPixmap>
 
 #include <array>
@@ -49,6 +46,7 @@ void TFormCat::FormCreate() {
     conectar();
     TimerAyu.setInterval(50);
     TimerAyu.start();
+    cerrarSinPregunta([this] { TimerAyu.stop(); });
 }
 
 QListWidget* TFormCat::listaCat(ListaCatalogo lista) const {
@@ -220,7 +218,7 @@ void TFormCat::mostrarDetalle(const std::vector<std::string>& lineas) {
 
 void TFormCat::botcerrarClick() { m_ui->PanListSel->hide(); }
 
-// ---- Printing, back and closing ---------------------------------------------------------
+// ---- Printing and back ---------------------------------------------------------
 
 void TFormCat::BotImprimirMouseUp() {
     auto& c = m_entorno.comunes;
@@ -235,11 +233,4 @@ void TFormCat::BotImprimirMouseUp() {
 void TFormCat::BotRetrocederMouseUp() {
     TimerAyu.stop();
     volver();
-}
-
-void TFormCat::closeEvent(QCloseEvent* e) {
-    TimerAyu.stop();
-    hide();
-    if (auto* menu = m_entorno.ventanas.form0) menu->show();
-    e->accept();
 }

@@ -61,10 +61,6 @@ signals:
     // The access requirements of degree d are wanted.
     void requisitosGradoPedidos(int d);
 
-protected:
-    // Closing by the title bar: back to the main menu; the program goes on.
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     void FormCreate();
     void prepararControles();

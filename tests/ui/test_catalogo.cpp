@@ -18,12 +18,6 @@ namespace {
 
 using talvira::ListaCatalogo;
 
-QStringList lineas(const QListWidget* l) {
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
-    return r;
-}
-
 // Detail lines as the panel writes them: a line that begins with "-" shows the
 // bullet instead of its dash.
 QStringList qlineas(const std::vector<std::string>& v) {
