@@ -6,6 +6,7 @@
 #include "menu/form_menu.h"
 #include "menu/principal.h"
 #include "core/cargasfp.h"
+#include "guides/catU.h"
 #include "vocational/certifiU.h"
 #include "vocational/inipro.h"
 #include "vocational/medio.h"
@@ -98,6 +99,13 @@ void enlazarExplorador(Ventanas& v) {
         QObject::connect(f1, &TForm1::estadisticasPedidas, est, [est, f1] { est->mostrarDesde(f1); });
 }
 
+void enlazarCatalogo(Ventanas& v) {
+    // A degree's access requirements in the catalogue are the explorer's.
+    if (auto* cat = v.formCat; cat && v.form1)
+        QObject::connect(cat, &TFormCat::requisitosGradoPedidos, cat,
+                         [cat, f1 = v.form1](int d) { cat->mostrarRequisitosGrado(f1->textoRequisitos(d)); });
+}
+
 std::vector<PasoCreacion> pasosCreacion() {
     auto crearExplorador = [](Entorno& e) {
         auto* w = new TForm1(e);
@@ -187,7 +195,17 @@ std::vector<PasoCreacion> pasosCreacion() {
              });
          },
          100},
-        {"TFormCat", {}, 0},
+        {"TFormCat",
+         [](Entorno& e) {
+             auto* w = new TFormCat(e);
+             e.ventanas.formCat = w;
+             enlazarCatalogo(e.ventanas);
+             e.ventanas.form0->registrarPuerta(2, [w] {
+                 w->abrir();
+                 return w;
+             });
+         },
+         0},
         {"TFlomce",
          [](Entorno& e) {
              e.ventanas.flomce = new TFlomce(e);

@@ -29,6 +29,10 @@ void enlazarEso(Ventanas& v);
 // and out; runs when the LOMCE window, the last of them, is created.
 void enlazarEsquema(Ventanas& v);
 
+// The catalogue of titles asks the degree explorer for a degree's access
+// requirements. Runs when the catalogue is created (after the explorer).
+void enlazarCatalogo(Ventanas& v);
+
 // The eighteen windows, in creation order.
 std::vector<PasoCreacion> pasosCreacion();
 

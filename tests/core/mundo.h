@@ -37,6 +37,7 @@ struct Mundo {
         std::string nombre;
         int rama = 1, grupo = 0, it1 = 0, it2 = 0;
         std::vector<int> profesiones{}, materias{};
+        int familia = 0;  // professional family number (field 9)
     };
     int grado(const Grado& g) {
         const int d = ++c.numCarreran;
@@ -47,6 +48,7 @@ struct Mundo {
         for (int k = 0; k < 4; ++k) formato::escribirInt32(b, f.offset(d, k + 1), campos[k]);
         for (std::size_t k = 0; k < g.profesiones.size(); ++k)
             formato::escribirInt32(b, f.offset(d, 5 + static_cast<int>(k)), g.profesiones[k]);
+        if (g.familia) formato::escribirInt32(b, f.offset(d, 9), g.familia);
         formato::escribirInt32(b, f.offset(d, 10), 100 + d);
         for (std::size_t k = 0; k < g.materias.size(); ++k)
             formato::escribirInt32(b, f.offset(d, 11 + static_cast<int>(k)), g.materias[k]);
@@ -82,6 +84,11 @@ struct Mundo {
     // Lines appended to a text table as a loader leaves them (padded to `ancho`).
     static void lineas(TablaTexto& tabla, int& num, const std::vector<std::string>& nuevas, int ancho = 60) {
         for (const auto& l : nuevas) tabla.poner(static_cast<std::size_t>(++num), ajustarAncho(l, ancho));
+    }
+
+    // Appends a line to table t (count n).
+    static void linea(TablaTexto& t, int& n, const std::string& texto, int ancho = 60) {
+        lineas(t, n, {texto}, ancho);
     }
 
     // A line of a titles file ("fp" when superior, else "fp2") with its record
