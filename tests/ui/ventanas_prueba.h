@@ -61,14 +61,6 @@ inline Tform0* crearMenuPrincipal(Entorno& e) {
     return e.ventanas.form0;
 }
 
-// Opens door `puerta` of the main menu as a click does, its animation run tick by
-// tick to the window behind it.
-inline void pasarPuerta(Tform0& menu, int puerta) {
-    menu.abrirPuerta(puerta);
-    for (int i = 0; i < 5; ++i) menu.TimerPuertaTimer();
-    for (int i = 0; i < 11; ++i) menu.TimerZoomTimer();
-}
-
 // The degree explorer after the windows it shows: the cut-off window (form6), the
 // star map (form7), then the explorer itself (form1), each registered as soon as
 // it exists, and linked as the program links them. Unless its creation asked to end the program, the explorer
