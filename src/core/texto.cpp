@@ -178,20 +178,4 @@ std::optional<int> leerEntero(std::string_view s) {
     return v;
 }
 
-std::string mayusculas(std::string_view s) {
-    std::string r(s);
-    for (std::size_t i = 0; i < r.size(); ++i) {
-        const auto b = static_cast<unsigned char>(r[i]);
-        if (b >= 'a' && b <= 'z') {
-            r[i] = static_cast<char>(b - 'a' + 'A');
-        } else if (b == 0xC3 && i + 1 < r.size()) {
-            // U+00E0..U+00FE (but U+00F7, the division sign) are the small forms of U+00C0..U+00DE.
-            const auto b2 = static_cast<unsigned char>(r[i + 1]);
-            if (b2 >= 0xA0 && b2 <= 0xBE && b2 != 0xB7) r[i + 1] = static_cast<char>(b2 - 0x20);
-            ++i;
-        }
-    }
-    return r;
-}
-
 }  // namespace talvira

@@ -60,10 +60,6 @@ std::string columnasDesde(std::string_view s, std::size_t desde);
 // the rule the line loaders apply so that columns can be cut at fixed positions.
 std::string ajustarAncho(std::string_view s, int ancho);
 
-// The text in capitals: ASCII letters and the Latin-1 small letters (á, ñ, ü …);
-// anything else as it is.
-std::string mayusculas(std::string_view s);
-
 // Whole number written in s (blanks around it allowed); nothing otherwise.
 std::optional<int> leerEntero(std::string_view s);
 

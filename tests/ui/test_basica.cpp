@@ -21,13 +21,6 @@
 namespace {
 
 
-QString textoDelPdf(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 }  // namespace
 
 class TestBasica : public QObject {
@@ -226,7 +219,7 @@ private slots:
         fp->ListSelLugFPClick(0);
         inst->plataforma.destinoPdf = carpeta.filePath(QStringLiteral("lugares.pdf"));
         fp->BotImprimirClick();
-        const QString texto = textoDelPdf(inst->plataforma.destinoPdf);
+        const QString texto = textoDelPdf(inst->plataforma.destinoPdf, true);
         QVERIFY2(texto.contains(T(289) + QStringLiteral(": Madrid (capital)")), qPrintable(texto.left(400)));
 
         // Back: the provinces, the map, then out.
@@ -280,7 +273,7 @@ private slots:
         // Printed: the area heading and the names in bold, "Arial" 12.
         inst->plataforma.destinoPdf = carpeta.filePath(QStringLiteral("certificados.pdf"));
         cert->BotImprimirClick();
-        const QString texto = textoDelPdf(inst->plataforma.destinoPdf);
+        const QString texto = textoDelPdf(inst->plataforma.destinoPdf, true);
         QVERIFY2(texto.contains(qtexto(talvira::textoCertificado(c(), n))), qPrintable(texto.left(400)));
         QVERIFY(texto.contains(T(582) + QStringLiteral(": ") + qtexto(talvira::horasCertificado(c(), n))));
 

@@ -21,25 +21,11 @@
 
 namespace {
 
-QStringList lineas(const QListWidget* l) {
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
-    return r;
-}
-
 QList<int> resaltadas(const QListWidget* l) {
     QList<int> r;
     for (int i = 0; i < l->count(); ++i)
         if (l->item(i)->isSelected()) r << i + 1;
     return r;
-}
-
-// The text of a PDF as pdftotext reads it.
-QString textoDelPdf(const QString& ruta) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 }  // namespace
@@ -155,7 +141,7 @@ private slots:
         QCOMPARE(inst->plataforma.dialogosImprimir, 2);
         QCOMPARE(inst->plataforma.preguntas.value(0), QStringLiteral("|") + T(274) + QStringLiteral(" ??"));
         QCOMPARE(f->mensajeAyuda(), 17);
-        const QString impreso = textoDelPdf(inst->plataforma.destinoPdf);  // the second section
+        const QString impreso = textoDelPdf(inst->plataforma.destinoPdf, true);  // the second section
         QVERIFY2(impreso.contains(T(340)), qPrintable(impreso.left(400)));
 
         // Saving: no name asked again; the file starts with T596 and holds the average.
@@ -274,7 +260,7 @@ private slots:
         QCOMPARE(inst->plataforma.modales, modales + 1);
         QCOMPARE(inst->plataforma.dialogosImprimir, 2);
         QCOMPARE(c().nombreAlumno, std::string("Pablo"));
-        const QString impreso = textoDelPdf(inst->plataforma.destinoPdf);
+        const QString impreso = textoDelPdf(inst->plataforma.destinoPdf, true);
         QVERIFY2(impreso.contains(T(648)) && impreso.contains(T(642)), qPrintable(impreso.left(400)));
 
         // Back from the results: round 3 again.

@@ -659,7 +659,7 @@ void pasear(Instalacion& i) {
 }
 
 // Lines of a text file as stored.
-QList<QByteArray> lineas(const QString& ruta) {
+QList<QByteArray> lineasDe(const QString& ruta) {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) return {};
     QList<QByteArray> r = f.readAll().split('\n');
@@ -852,7 +852,7 @@ private slots:
         QVERIFY(clave.seek(0));
         QCOMPARE(clave.write(reinterpret_cast<const char*>(registro.data()), qint64(registro.size())), qint64(registro.size()));
         clave.close();
-        QList<QByteArray> carreras = lineas(inst.ruta("carreran"));
+        QList<QByteArray> carreras = lineasDe(inst.ruta("carreran"));
         QVERIFY(!carreras.isEmpty());
         const QByteArray grado = "<i>Grado</i> <img src=y.png>";
         carreras[0] = grado;
@@ -938,7 +938,7 @@ private slots:
         auto marca = [&c](int d) { return QByteArray("<<") + QByteArray::number(talvira::codigoGrado(c, d)).rightJustified(3, ' '); };
 
         // Medicina's section goes; the last section loses its end marker.
-        QList<QByteArray> lineas = lineas(inst.ruta("grados.txt"));
+        QList<QByteArray> lineas = lineasDe(inst.ruta("grados.txt"));
         int desde = -1;
         for (int i = 0; i < lineas.size() && desde < 0; ++i)
             if (lineas[i].contains(marca(medicina))) desde = i;
@@ -1061,7 +1061,7 @@ private slots:
     void lugarConComunidadesQueNoExisten() {
         Instalacion inst;
         const QList<QByteArray> malos{"xx", "  ", "00", "99", "-1", "2a", "20", "+3"};
-        QList<QByteArray> lineas = lineas(inst.ruta("lugar"));
+        QList<QByteArray> lineas = lineasDe(inst.ruta("lugar"));
         QVERIFY(lineas.size() > 10);
         for (int i = 0; i < lineas.size(); ++i) lineas[i].replace(0, 2, malos[i % malos.size()]);
         lineas << "x" << "" << QByteArray(300, 'x');  // short, empty and very long lines
@@ -1107,7 +1107,7 @@ private slots:
         Instalacion inst;
         QMap<QString, int> lineasPorFichero;
         for (const auto& nombre : kArtes) {
-            QList<QByteArray> lineas = lineas(inst.ruta(nombre));
+            QList<QByteArray> lineas = lineasDe(inst.ruta(nombre));
             const auto antes = lineas.size();
             lineas.removeIf([](const QByteArray& l) { return l.startsWith("f1") || l.startsWith("f2"); });
             QVERIFY2(lineas.size() < antes, qPrintable(nombre));
