@@ -162,4 +162,20 @@ std::optional<int> leerEntero(std::string_view s) {
     return v;
 }
 
+std::string mayusculas(std::string_view s) {
+    std::string r(s);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        const auto b = static_cast<unsigned char>(r[i]);
+        if (b >= 'a' && b <= 'z') {
+            r[i] = static_cast<char>(b - 32);
+        } else if (b == 0xC3 && i + 1 < r.size()) {
+            // U+00E0..U+00FE but U+00F7 (the division sign) are the small accented letters
+            const auto c = static_cast<unsigned char>(r[i + 1]);
+            if (c >= 0xA0 && c <= 0xBE && c != 0xB7) r[i + 1] = static_cast<char>(c - 0x20);
+            ++i;
+        }
+    }
+    return r;
+}
+
 }  // namespace talvira

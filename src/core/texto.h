@@ -32,6 +32,10 @@ std::string quitarBlancos(std::string_view s);
 // n − 1 copies of c, at most 80; nothing for n ≤ 1.
 std::string blancos(int n, char c);
 
+// Upper case of the Latin letters (a-z and the accented letters of the Latin-1
+// range); everything else as it is.
+std::string mayusculas(std::string_view s);
+
 // Removes characters of code 32 or lower at both ends.
 std::string recortar(std::string_view s);
 

@@ -21,27 +21,27 @@ namespace {
 constexpr const char* kCurso = "2014/15";
 constexpr auto kTipo = talvira::TipoFp::medio;
 
-// Icons (of the main menu's icon list) of the nine family groups, by row.
-constexpr int kIconoGrupo[talvira::GruposFamilias::kGrupos] = {1, 2, 5, 12, 0, 9, 19, 16, 21};
-// Icons of the family headers 1..24 (index 0 unused).
+// Icons (of the main menu's icon list) of the family headers 1..24 (index 0 unused).
 constexpr int kIconoCabecera[25] = {-1, 1, 31, 39, 2, 32, 3, 36, 4, 33, 0, 18, 37,
                                     19, 7, 12, 38, 8, 35, 21, 16, 40, 14, 41, 42};
-constexpr int kIconoVolver = 43;
-constexpr int kIconoOtraFamilia = 9;  // rows after the third of a family list
-constexpr int kAltoGrupos = 301, kAltoFamilias = 169;
+constexpr int kAltoFamilias = 169;
 
 }  // namespace
 
-TForm3::TForm3(Entorno& entorno) : VentanaModulo(entorno, QStringLiteral("Form3")), m_ui(new Ui::TForm3) {
+TForm3::TForm3(Entorno& entorno)
+    : VentanaModulo(entorno, QStringLiteral("Form3")),
+      m_titulos(entorno, {kTipo, kIconoCabecera, kAltoFamilias}),
+      TimerEstrellas(m_titulos.TimerEstrellas),
+      TimerParpadeo(m_titulos.TimerParpadeo),
+      m_ui(new Ui::TForm3) {
     m_ui->setupUi(cliente());
+    auto& u = *m_ui;
+    m_titulos.ponerControles({u.ListPreFam, u.ListTit, u.Labeltitulo, u.PanelSelTit, u.PanelCarSel, u.listSelFP, u.reja,
+                              u.mapa, u.PanelEstrellas, u.PanelMapa});
     FormCreate();
 }
 
 TForm3::~TForm3() { delete m_ui; }
-
-bool TForm3::ofreceTitulo(int comunidad) const {
-    return comunidad >= 1 && comunidad <= talvira::kComunidades && m_ofreceTitulo[static_cast<std::size_t>(comunidad)];
-}
 
 void TForm3::FormCreate() {
     pintarFondos();
@@ -50,8 +50,6 @@ void TForm3::FormCreate() {
     ponerTextos();
     conectar();
     heli.setInterval(1);
-    TimerEstrellas.setInterval(200);
-    TimerParpadeo.setInterval(200);
     mostrarInicio();
 }
 
@@ -63,8 +61,6 @@ void TForm3::pintarFondos() {
 void TForm3::prepararControles() {
     const auto& c = m_entorno.comunes;
     auto& u = *m_ui;
-    m_iconos = cargarLista(listas::iconos);
-    m_imagenesGrados = cargarLista(listas::grados);
 
     for (Etiqueta* e : {u.LabelFP1, u.LabelFPGM, u.LabelAno}) {
         e->ponerColorLetra(qcolor(c.colorLetra));
@@ -124,8 +120,6 @@ void TForm3::ponerTextos() {
 void TForm3::conectar() {
     auto& u = *m_ui;
     connect(&heli, &QTimer::timeout, this, &TForm3::heliTimer);
-    connect(&TimerEstrellas, &QTimer::timeout, this, &TForm3::TimerEstrellasTimer);
-    connect(&TimerParpadeo, &QTimer::timeout, this, &TForm3::TimerParpadeoTimer);
     connect(u.botTit2, &QPushButton::clicked, this, &TForm3::botTit2Click);
     connect(u.botSalir, &QPushButton::clicked, this, &TForm3::botSalirClick);
     connect(u.ListPreFam, &QListWidget::itemClicked, this,
@@ -217,85 +211,28 @@ void TForm3::botTit2Click() {
     u.BotRetrocederFP->show();
     u.reja->hide();
     u.ListPreFam->show();
-    listarGrupos();
+    m_titulos.listarGrupos();
     m_pantalla = Pantalla::grupos;
 }
 
-void TForm3::listarGrupos() {
-    auto& u = *m_ui;
-    const auto& grupos = m_entorno.comunes.gruposGm;
-    u.ListPreFam->clear();
-    for (int g = 1; g <= grupos.num; ++g) {
-        auto* item = new QListWidgetItem(qtexto(grupos.nombres[static_cast<std::size_t>(g)]), u.ListPreFam);
-        item->setIcon(QIcon(QPixmap::fromImage(m_iconos.value(kIconoGrupo[g - 1]))));
-    }
-    u.ListPreFam->resize(u.ListPreFam->width(), kAltoGrupos);
-    u.ListTit->hide();
-    u.Labeltitulo->hide();
-    m_nivelGrupos = true;
-    m_familiaFila.clear();
-}
-
-QIcon TForm3::iconoFamilia(int fila) const {
-    if (fila == 0) return QIcon(QPixmap::fromImage(m_iconos.value(kIconoVolver)));
-    if (fila > 3) return QIcon(QPixmap::fromImage(m_iconos.value(kIconoOtraFamilia)));
-    // a header without an icon of its own keeps the one of the row above
-    for (int f = fila; f >= 1; --f) {
-        const int h = m_familiaFila[static_cast<std::size_t>(f)];
-        if (h >= 1 && h <= 24) return QIcon(QPixmap::fromImage(m_iconos.value(kIconoCabecera[h])));
-    }
-    return {};
-}
-
 void TForm3::ListPreFamMouseUp(int fila) {
-    auto& c = m_entorno.comunes;
-    auto& u = *m_ui;
-    if (fila < 0) return;
-    if (m_nivelGrupos) {
-        if (fila >= c.gruposGm.num) return;
-        m_grupo = fila + 1;
-        const auto familias = talvira::familiasDeGrupo(c, kTipo, m_grupo);
-        u.ListPreFam->clear();
-        m_familiaFila.assign(1, 0);
-        new QListWidgetItem(qtexto(c.textos.t(82)), u.ListPreFam);
-        for (const auto& f : familias) {
-            new QListWidgetItem(qtexto(f.nombre), u.ListPreFam);
-            m_familiaFila.push_back(f.cabecera);
-        }
-        for (int r = 0; r < u.ListPreFam->count(); ++r) u.ListPreFam->item(r)->setIcon(iconoFamilia(r));
-        u.ListPreFam->resize(u.ListPreFam->width(), m_grupo == 6 ? kAltoGrupos : kAltoFamilias);
-        m_nivelGrupos = false;
-        u.PanelSelTit->setText(qtexto(c.textos.t(578)));
-        m_pantalla = Pantalla::familias;
-        return;
+    switch (m_titulos.elegirFila(fila)) {
+        case NavegacionTitulos::Eleccion::grupo: m_pantalla = Pantalla::familias; break;
+        case NavegacionTitulos::Eleccion::volver: BotRetroFamiClick(); break;
+        case NavegacionTitulos::Eleccion::familia:
+        case NavegacionTitulos::Eleccion::nada: break;
     }
-    if (fila == 0) {
-        BotRetroFamiClick();
-        return;
-    }
-    if (fila >= static_cast<int>(m_familiaFila.size())) return;
-    u.ListPreFam->setCurrentRow(fila);
-    const QString familia = u.ListPreFam->item(fila)->text().trimmed();
-    m_tituloFila = talvira::titlesOfHeader(c, kTipo, m_familiaFila[static_cast<std::size_t>(fila)]);
-    u.ListTit->clear();
-    const QIcon vineta(QPixmap::fromImage(m_imagenesGrados.value(listas::imagenGrado::punto)));
-    for (int t : m_tituloFila) new QListWidgetItem(vineta, qtexto(talvira::titleName(c, kTipo, t)), u.ListTit);
-    u.ListTit->show();
-    u.Labeltitulo->move(u.ListTit->x(), u.ListTit->y() - 25);
-    u.Labeltitulo->setText(familia + QStringLiteral(" - ") + qtexto(c.textos.t(307)) + QStringLiteral("..."));
-    u.Labeltitulo->show();
 }
 
 void TForm3::BotRetroFamiClick() {
     m_ui->ListPreFam->show();
-    listarGrupos();
+    m_titulos.listarGrupos();
     m_pantalla = Pantalla::grupos;
 }
 
 void TForm3::ListTitMouseUp(int fila) {
-    auto& c = m_entorno.comunes;
     auto& u = *m_ui;
-    if (fila < 0 || fila >= static_cast<int>(m_tituloFila.size())) return;
+    if (!m_titulos.elegirTitulo(fila)) return;
     for (QWidget* w : {static_cast<QWidget*>(u.ListPreFam), static_cast<QWidget*>(u.ListTit),
                        static_cast<QWidget*>(u.Labeltitulo), static_cast<QWidget*>(u.LabAyuGM),
                        static_cast<QWidget*>(u.HeliPeque)})
@@ -305,122 +242,45 @@ void TForm3::ListTitMouseUp(int fila) {
                        static_cast<QWidget*>(u.BotRequisitos), static_cast<QWidget*>(u.botAsig),
                        static_cast<QWidget*>(u.BotImprimir), static_cast<QWidget*>(u.BotRetrocederFP)})
         w->show();
-    m_tituloActual = m_tituloFila[static_cast<std::size_t>(fila)];
-    m_nombreTitulo = qtexto(talvira::titleName(c, kTipo, m_tituloActual));
-    u.PanelSelTit->clear();
-    u.PanelCarSel->setText(m_nombreTitulo);
-    u.listSelFP->clear();
-    u.reja->hide();
-    for (int k = 1; k <= talvira::kComunidades; ++k)
-        m_ofreceTitulo[static_cast<std::size_t>(k)] = talvira::communityOffers(c, kTipo, m_tituloActual, k);
-    u.mapa->restaurar();
-    m_marcas.reiniciar();
-    TimerEstrellas.start();
-    u.PanelEstrellas->show();
-    u.PanelEstrellas->raise();
-    m_parpadeo = 0;
-    TimerParpadeo.start();
+    m_titulos.mostrarMapa();
     m_pantalla = Pantalla::titulo;
 }
 
-void TForm3::TimerParpadeoTimer() {
-    ++m_parpadeo;
-    m_ui->PanelCarSel->setText(m_parpadeo % 2 == 1 ? m_nombreTitulo : QString());
-    if (m_parpadeo >= 9) {
-        TimerParpadeo.stop();
-        m_parpadeo = 0;
-    }
-}
-
-void TForm3::TimerEstrellasTimer() {
-    std::vector<QPoint> puntos;
-    const auto& c = m_entorno.comunes;
-    for (int k = 1; k <= talvira::kComunidades; ++k)
-        if (ofreceTitulo(k)) {
-            const auto& p = c.puntoComunidad[static_cast<std::size_t>(k)];
-            puntos.emplace_back(p.x, p.y);
-        }
-    m_marcas.paso(m_ui->mapa->canvas(), puntos);
-    m_ui->mapa->update();
-}
+void TForm3::TimerParpadeoTimer() { m_titulos.TimerParpadeoTimer(); }
+void TForm3::TimerEstrellasTimer() { m_titulos.TimerEstrellasTimer(); }
 
 // ---- The title's details and centres ---------------------------------------------
 
-void TForm3::mostrarLineas(const std::vector<std::string>& lineas, bool requisitos) {
-    auto& u = *m_ui;
-    const auto& c = m_entorno.comunes;
-    u.reja->hide();
-    u.listSelFP->clear();
-    u.listSelFP->setCursor(Qt::ArrowCursor);
-    const QIcon vineta(QPixmap::fromImage(m_imagenesGrados.value(listas::imagenGrado::punto)));
-    bool trasEncabezado = false;
-    for (const auto& l : lineas) {
-        auto* item = new QListWidgetItem(qtexto(l), u.listSelFP);
-        if (requisitos) continue;
-        if (l.rfind('-', 0) == 0) {
-            item->setBackground(qcolor(c.colorBeige));
-            trasEncabezado = true;
-        } else if (trasEncabezado && !l.empty() && l[0] != ' ') {
-            item->setIcon(vineta);
-        }
-    }
-    u.listSelFP->show();
-}
-
 void TForm3::BotRequisitosClick() {
     m_ui->PanelSelTit->clear();
-    mostrarLineas(talvira::gmRequirements(m_entorno.comunes), true);
+    m_titulos.mostrarLineas(talvira::gmRequirements(m_entorno.comunes), true);
 }
 
 void TForm3::BotPuestoClick() {
     m_ui->PanelSelTit->setText(qtexto(m_entorno.comunes.textos.t(199)));
-    mostrarLineas(talvira::jobs(m_entorno.comunes, kTipo, m_tituloActual), false);
+    m_titulos.mostrarLineas(talvira::jobs(m_entorno.comunes, kTipo, tituloActual()), false);
 }
 
 void TForm3::botAsigClick() {
     m_ui->PanelSelTit->setText(qtexto(m_entorno.comunes.textos.t(312)));
-    mostrarLineas(talvira::modulosEnLista(talvira::modules(m_entorno.comunes, kTipo, m_tituloActual)), false);
+    m_titulos.mostrarLineas(talvira::modulosEnLista(talvira::modules(m_entorno.comunes, kTipo, tituloActual())), false);
 }
 
 void TForm3::mapaClick(int region) {
-    const auto& c = m_entorno.comunes;
-    auto& u = *m_ui;
-    if (m_pantalla != Pantalla::titulo || region < 1 || region > talvira::kComunidades) return;
-    m_comunidadActual = region;
-    u.PanelSelTit->setText(qtexto(c.textos.t(323)));
-    std::vector<std::pair<std::string, std::string>> filas;
-    for (const auto& f : talvira::lugaresDeTitulo(c, kTipo, m_tituloActual, region))
-        filas.emplace_back(talvira::primerosCaracteres(f.texto, 44), f.telefono);
-    if (filas.empty()) filas.emplace_back(c.textos.t(292), std::string());
-    llenarRejilla(*u.reja, filas);
-    // Province headings on maroon, in white.
-    for (int fila = 0; fila < u.reja->rowCount(); ++fila) {
-        if (talvira::formaDeLinea(filas[static_cast<std::size_t>(fila)].first, {}).tipo != talvira::TipoFila::encabezado)
-            continue;
-        for (int col = 0; col < u.reja->columnCount(); ++col) {
-            if (auto* celda = u.reja->item(fila, col)) {
-                celda->setBackground(qcolor(c.colorGranate));
-                celda->setForeground(Qt::white);
-            }
-        }
-    }
-    u.listSelFP->hide();
-    u.reja->show();
+    if (m_pantalla != Pantalla::titulo) return;
+    m_titulos.mostrarCentros(region);
 }
 
 // ---- Back ----------------------------------------------------------------------------
 
 void TForm3::ocultarTitulo() {
     auto& u = *m_ui;
-    TimerEstrellas.stop();
-    TimerParpadeo.stop();
+    m_titulos.pararMapa();
     for (QWidget* w : {static_cast<QWidget*>(u.listSelFP), static_cast<QWidget*>(u.PanelCarSel),
                        static_cast<QWidget*>(u.BotPuesto), static_cast<QWidget*>(u.BotRequisitos),
                        static_cast<QWidget*>(u.botAsig), static_cast<QWidget*>(u.BotImprimir),
-                       static_cast<QWidget*>(u.BotTelefono), static_cast<QWidget*>(u.reja),
-                       static_cast<QWidget*>(u.PanelEstrellas), static_cast<QWidget*>(u.PanelMapa)})
+                       static_cast<QWidget*>(u.BotTelefono), static_cast<QWidget*>(u.reja)})
         w->hide();
-    u.mapa->restaurar();
 }
 
 void TForm3::BotRetrocederFPClick() {
@@ -432,7 +292,6 @@ void TForm3::BotRetrocederFPClick() {
         u.ListTit->show();
         u.Labeltitulo->show();
         u.PanelSelTit->setText(qtexto(m_entorno.comunes.textos.t(578)));
-        m_nivelGrupos = false;
         m_pantalla = Pantalla::familias;
         break;
     case Pantalla::grupos:
