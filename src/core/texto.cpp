@@ -100,6 +100,22 @@ std::string recortar(std::string_view s) {
     return std::string(s.substr(a, b - a));
 }
 
+std::string mayusculas(std::string_view s) {
+    std::string r(s);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        const auto b = static_cast<unsigned char>(r[i]);
+        if (b >= 'a' && b <= 'z') {
+            r[i] = static_cast<char>(b - 'a' + 'A');
+        } else if (b == 0xC3 && i + 1 < r.size()) {
+            // U+00E0..U+00FE are the small letters of U+00C0..U+00DE (U+00F7 is the division sign)
+            const auto d = static_cast<unsigned char>(r[i + 1]);
+            if (d >= 0xA0 && d <= 0xBE && d != 0xB7) r[i + 1] = static_cast<char>(d - 0x20);
+            ++i;
+        }
+    }
+    return r;
+}
+
 std::size_t longitudCaracteres(std::string_view s) {
     return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
         return !esContinuacion(static_cast<unsigned char>(c));
@@ -160,22 +176,6 @@ std::optional<int> leerEntero(std::string_view s) {
     auto [fin, ec] = std::from_chars(p, t.data() + t.size(), v);
     if (ec != std::errc() || fin != t.data() + t.size()) return std::nullopt;
     return v;
-}
-
-std::string mayusculas(std::string_view s) {
-    std::string r(s);
-    for (std::size_t i = 0; i < r.size(); ++i) {
-        const auto b = static_cast<unsigned char>(r[i]);
-        if (b >= 'a' && b <= 'z') {
-            r[i] = static_cast<char>(b - 32);
-        } else if (b == 0xC3 && i + 1 < r.size()) {
-            // U+00E0..U+00FE but U+00F7 (the division sign) are the small accented letters
-            const auto c = static_cast<unsigned char>(r[i + 1]);
-            if (c >= 0xA0 && c <= 0xBE && c != 0xB7) r[i + 1] = static_cast<char>(c - 0x20);
-            ++i;
-        }
-    }
-    return r;
 }
 
 }  // namespace talvira

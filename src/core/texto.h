@@ -32,12 +32,11 @@ std::string quitarBlancos(std::string_view s);
 // n − 1 copies of c, at most 80; nothing for n ≤ 1.
 std::string blancos(int n, char c);
 
-// Upper case of the Latin letters (a-z and the accented letters of the Latin-1
-// range); everything else as it is.
-std::string mayusculas(std::string_view s);
-
 // Removes characters of code 32 or lower at both ends.
 std::string recortar(std::string_view s);
+
+// s in capitals: the ASCII letters and the Latin-1 letters (á → Á, ñ → Ñ, ç → Ç).
+std::string mayusculas(std::string_view s);
 
 // Number of UTF-8 characters (continuation bytes are not counted).
 std::size_t longitudCaracteres(std::string_view s);

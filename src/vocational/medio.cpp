@@ -11,10 +11,16 @@
 #include "widgets/rejilla.h"
 #include "core/texto.h"
 #include "core/titulosfp.h"
+#include "core/listadofp.h"
+#include "core/universidad.h"
+#include "startup/impresora.h"
 #include "ui_medio.h"
 #include "startup/ventanas.h"
+#include "vocational/lugaresfp.h"
 
 #include <QCloseEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -90,6 +96,24 @@ void TForm3::prepararControles() {
 
     prepararRejilla(*u.reja, 360, 85);
     u.reja->setMouseTracking(true);
+    for (QLabel* l : {u.LabelSelCom1, u.LabelSelCom2}) l->setFont(QFont(QStringLiteral("Sans"), 9));
+    u.ListImp->setCursor(Qt::PointingHandCursor);
+
+    ControlesLugaresFp controles;
+    controles.PanelEstrellas = u.PanelEstrellas;
+    controles.mapa = u.mapa;
+    controles.mapac = u.mapac;
+    controles.mapam = u.mapam;
+    controles.PanelMapa = u.PanelMapa;
+    controles.listBarcelona = u.listBarcelona;
+    controles.BotCerrar = u.BotCerrar;
+    controles.ListSelLugFP = u.ListSelLugFP;
+    controles.reja = u.reja;
+    controles.PanelSelTit = u.PanelSelTit;
+    controles.PanelCarSel = u.PanelCarSel;
+    controles.botTodaFP = u.BotTelefono;
+    controles.BotImprimir = u.BotImprimir;
+    m_lugares = std::make_unique<LugaresFp>(m_entorno, controles, kTipo, 390);
 
     prepararMapa(*u.mapa, m_entorno.recursos.dibujoMapa, c.mascaras.comunidades, nombresDeComunidades(c), u.PanelMapa,
                  QPoint(12, 20), c.anchoEtiquetaRegion);
@@ -115,6 +139,10 @@ void TForm3::ponerTextos() {
     u.BotRetrocederFP->setText(T(82));
     u.BotTelefono->setText(T(391));
     u.Labeltitulo->setText(T(307));
+    u.BotCerrar->setText(T(13));
+    u.BotAceptar->setText(T(19));
+    u.LabelSelCom1->setText(T(558) + QStringLiteral(" ") + T(559));
+    u.LabelSelCom2->setText(T(560) + QStringLiteral(" ") + T(561));
 }
 
 void TForm3::conectar() {
@@ -131,6 +159,22 @@ void TForm3::conectar() {
     connect(u.BotPuesto, &QPushButton::clicked, this, &TForm3::BotPuestoClick);
     connect(u.botAsig, &QPushButton::clicked, this, &TForm3::botAsigClick);
     connect(u.BotRetrocederFP, &QPushButton::clicked, this, &TForm3::BotRetrocederFPClick);
+    connect(u.botLug2, &QPushButton::clicked, this, &TForm3::botLug2Click);
+    connect(u.BotImprimir, &QPushButton::clicked, this, &TForm3::BotImprimirClick);
+    connect(u.BotAceptar, &QPushButton::clicked, this, &TForm3::BotAceptarClick);
+    connect(u.ListImp, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { ListImpClick(m_ui->ListImp->row(i)); });
+    // the by-places panel
+    LugaresFp* l = m_lugares.get();
+    connect(u.mapac, &MapaRegiones::regionPulsada, l, &LugaresFp::mapacClick);
+    connect(u.mapam, &MapaRegiones::regionPulsada, l, &LugaresFp::mapamClick);
+    connect(u.listBarcelona, &QListWidget::itemClicked, l,
+            [this](QListWidgetItem* i) { m_lugares->listBarcelonaClick(m_ui->listBarcelona->row(i)); });
+    connect(u.BotCerrar, &QPushButton::clicked, l, &LugaresFp::BotCerrarClick);
+    connect(u.ListSelLugFP, &QListWidget::itemClicked, l,
+            [this](QListWidgetItem* i) { m_lugares->ListSelLugFPClick(m_ui->ListSelLugFP->row(i)); });
+    connect(u.BotTelefono, &QPushButton::clicked, l, &LugaresFp::BotTelefonoClick);
+    connect(u.reja, &QTableWidget::cellDoubleClicked, l, [this](int fila, int) { m_lugares->rejaDblClick(fila); });
+    connect(l, &LugaresFp::tituloElegido, this, &TForm3::tituloDesdeLugares);
     // The map's name label goes away over the floor and the grid.
     connect(u.degradeMapa2, &Lienzo::ratonMovido, this, [this] { m_ui->PanelMapa->hide(); });
     connect(u.reja, &QTableWidget::entered, this, [this] { m_ui->PanelMapa->hide(); });
@@ -168,6 +212,7 @@ void TForm3::mostrarInicio() {
     auto& u = *m_ui;
     pararTemporizadores();
     ocultarTitulo();
+    m_lugares->ocultar();
     for (QWidget* w : {static_cast<QWidget*>(u.PanelSelec), static_cast<QWidget*>(u.BotRetrocederFP),
                        static_cast<QWidget*>(u.LabAyuGM), static_cast<QWidget*>(u.HeliPeque)})
         w->hide();
@@ -231,17 +276,25 @@ void TForm3::BotRetroFamiClick() {
 }
 
 void TForm3::ListTitMouseUp(int fila) {
+    const int titulo = m_titulos.tituloDeFila(fila);
+    if (titulo == 0) return;
+    m_tituloDesdeLugares = false;
+    mostrarTitulo(titulo);
+}
+
+void TForm3::mostrarTitulo(int titulo) {
     auto& u = *m_ui;
-    if (!m_titulos.elegirTitulo(fila)) return;
     for (QWidget* w : {static_cast<QWidget*>(u.ListPreFam), static_cast<QWidget*>(u.ListTit),
                        static_cast<QWidget*>(u.Labeltitulo), static_cast<QWidget*>(u.LabAyuGM),
-                       static_cast<QWidget*>(u.HeliPeque)})
+                       static_cast<QWidget*>(u.HeliPeque), static_cast<QWidget*>(u.PanelImp)})
         w->hide();
     for (QWidget* w : {static_cast<QWidget*>(u.listSelFP), static_cast<QWidget*>(u.PanelCarSel),
                        static_cast<QWidget*>(u.PanelSelTit), static_cast<QWidget*>(u.BotPuesto),
                        static_cast<QWidget*>(u.BotRequisitos), static_cast<QWidget*>(u.botAsig),
                        static_cast<QWidget*>(u.BotImprimir), static_cast<QWidget*>(u.BotRetrocederFP)})
         w->show();
+    m_titulos.ponerTitulo(titulo);
+    u.mapa->show();
     m_titulos.mostrarMapa();
     m_pantalla = Pantalla::titulo;
 }
@@ -267,6 +320,21 @@ void TForm3::botAsigClick() {
 }
 
 void TForm3::mapaClick(int region) {
+    const auto& c = m_entorno.comunes;
+    auto& u = *m_ui;
+    if (region < 1 || region > talvira::kComunidades) return;
+    if (m_pantalla == Pantalla::lugares) {
+        m_lugares->mapaClick(region);
+        return;
+    }
+    if (m_pantalla == Pantalla::seleccionImpresion) {
+        // each community once, in the order picked
+        if (std::find(m_comunidadesElegidas.begin(), m_comunidadesElegidas.end(), region) != m_comunidadesElegidas.end())
+            return;
+        m_comunidadesElegidas.push_back(region);
+        u.ListImp->addItem(qtexto(talvira::nombreComunidad(c, region)));
+        return;
+    }
     if (m_pantalla != Pantalla::titulo) return;
     m_titulos.mostrarCentros(region);
 }
@@ -279,7 +347,8 @@ void TForm3::ocultarTitulo() {
     for (QWidget* w : {static_cast<QWidget*>(u.listSelFP), static_cast<QWidget*>(u.PanelCarSel),
                        static_cast<QWidget*>(u.BotPuesto), static_cast<QWidget*>(u.BotRequisitos),
                        static_cast<QWidget*>(u.botAsig), static_cast<QWidget*>(u.BotImprimir),
-                       static_cast<QWidget*>(u.BotTelefono), static_cast<QWidget*>(u.reja)})
+                       static_cast<QWidget*>(u.BotTelefono), static_cast<QWidget*>(u.reja),
+                       static_cast<QWidget*>(u.PanelImp)})
         w->hide();
 }
 
@@ -288,11 +357,29 @@ void TForm3::BotRetrocederFPClick() {
     switch (m_pantalla) {
     case Pantalla::titulo:
         ocultarTitulo();
+        if (m_tituloDesdeLugares) {
+            // opened from a place listing: back to it
+            m_tituloDesdeLugares = false;
+            m_entorno.comunes.modoTitulos = 0;
+            m_entorno.comunes.modoLugares = 1;
+            m_lugares->reanudar();
+            m_pantalla = Pantalla::lugares;
+            break;
+        }
         u.ListPreFam->show();
         u.ListTit->show();
         u.Labeltitulo->show();
         u.PanelSelTit->setText(qtexto(m_entorno.comunes.textos.t(578)));
         m_pantalla = Pantalla::familias;
+        break;
+    case Pantalla::seleccionImpresion:
+        // no printing: the title screen again
+        u.PanelImp->hide();
+        u.listSelFP->show();
+        m_pantalla = Pantalla::titulo;
+        break;
+    case Pantalla::lugares:
+        if (!m_lugares->atras()) mostrarInicio();
         break;
     case Pantalla::grupos:
     case Pantalla::familias:
@@ -301,4 +388,89 @@ void TForm3::BotRetrocederFPClick() {
     case Pantalla::inicio:
         break;
     }
+}
+
+// ---- Browsing by places --------------------------------------------------------------
+
+void TForm3::botLug2Click() {
+    auto& c = m_entorno.comunes;
+    auto& u = *m_ui;
+    for (QWidget* b : {u.botTit2, u.botLug2, u.botSalir}) b->hide();
+    heli.stop();
+    pararTemporizadores();
+    c.modoLugares = 1;
+    c.modoTitulos = 0;
+    talvira::rellenarProvincias(c.codigoProvincia);
+    ocultarTitulo();
+    for (QWidget* w : {static_cast<QWidget*>(u.ListPreFam), static_cast<QWidget*>(u.ListTit),
+                       static_cast<QWidget*>(u.Labeltitulo), static_cast<QWidget*>(u.PanelImp)})
+        w->hide();
+    u.PanelSelec->show();
+    u.PanelSelTit->show();
+    u.BotRetrocederFP->show();
+    m_lugares->empezar();
+    m_pantalla = Pantalla::lugares;
+}
+
+void TForm3::tituloDesdeLugares(int titulo) {
+    auto& c = m_entorno.comunes;
+    c.modoTitulos = 1;
+    c.modoLugares = 0;
+    m_lugares->ocultar();
+    m_tituloDesdeLugares = true;
+    mostrarTitulo(titulo);
+}
+
+// ---- Printing --------------------------------------------------------------------------
+
+void TForm3::imprimir(const talvira::Impreso& impreso) {
+    const auto modelo = talvira::maquetar(m_entorno.comunes, impreso);
+    imprimirConDialogo(modelo, m_entorno.recursos, m_entorno.plataforma, this);
+}
+
+void TForm3::BotImprimirClick() {
+    if (m_pantalla == Pantalla::lugares) {
+        if (const auto impreso = m_lugares->impreso(113)) imprimir(*impreso);
+        return;
+    }
+    if (m_pantalla == Pantalla::titulo) imprimirTitulo({});
+}
+
+void TForm3::imprimirTitulo(const std::vector<int>& comunidades) {
+    auto& u = *m_ui;
+    const auto r = talvira::impresoTituloGm(m_entorno.comunes, tituloActual(), comunidades);
+    if (r.elegirComunidades) {
+        // too long for every community: the student picks them on the map first
+        m_comunidadesElegidas.clear();
+        u.ListImp->clear();
+        u.listSelFP->hide();
+        u.reja->hide();
+        u.PanelImp->show();
+        u.PanelImp->raise();
+        u.PanelEstrellas->show();
+        m_pantalla = Pantalla::seleccionImpresion;
+        return;
+    }
+    // what is printed is shown too, in the printout's letter
+    u.reja->hide();
+    u.listSelFP->clear();
+    u.listSelFP->setFont(QFont(QStringLiteral("Courier New"), 10));
+    for (const auto& l : r.impreso.lineas) u.listSelFP->addItem(qtexto(l));
+    u.listSelFP->show();
+    u.PanelSelTit->setText(qtexto(r.impreso.titulo));
+    imprimir(r.impreso);
+}
+
+void TForm3::ListImpClick(int fila) {
+    if (m_pantalla != Pantalla::seleccionImpresion || fila < 0 || fila >= static_cast<int>(m_comunidadesElegidas.size()))
+        return;
+    m_comunidadesElegidas.erase(m_comunidadesElegidas.begin() + fila);
+    delete m_ui->ListImp->takeItem(fila);
+}
+
+void TForm3::BotAceptarClick() {
+    if (m_pantalla != Pantalla::seleccionImpresion || m_comunidadesElegidas.empty()) return;
+    m_ui->PanelImp->hide();
+    m_pantalla = Pantalla::titulo;
+    imprimirTitulo(m_comunidadesElegidas);
 }

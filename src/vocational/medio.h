@@ -9,8 +9,13 @@
 // one group's families beside the chosen family's titles → a title: its name
 // blinks, every community that teaches it pulses on the map, the detail buttons
 // show its requirements, jobs and modules, and a click on a community lists its
-// centres with their telephones. "Back" walks the screens back to the start
-// screen; leaving returns to the window that opened this one.
+// centres with their telephones. By places (the panel LugaresFp): community →
+// province → locality → the centres there with their titles, or all the
+// vocational training taught there; a double click on a title opens its screen.
+// Printing: a place listing, or a title with the centres of every community
+// (when that is too long, the student first picks the communities on the map).
+// "Back" walks the screens back to the start screen; leaving returns to the
+// window that opened this one.
 //
 // The opener calls abrir() before showing the window: that is its activation.
 
@@ -23,11 +28,16 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace Ui {
 class TForm3;
 }
+namespace talvira {
+struct Impreso;
+}
+class LugaresFp;
 
 class TForm3 final : public VentanaModulo {
     Q_OBJECT
@@ -42,7 +52,14 @@ public:
     Ui::TForm3* ui() { return m_ui; }
 
     // What the window shows; "Back" reads it.
-    enum class Pantalla { inicio, grupos, familias, titulo };
+    enum class Pantalla {
+        inicio,
+        grupos,
+        familias,
+        titulo,
+        lugares,             // browsing by places: the map, lists and listings (the panel's level)
+        seleccionImpresion,  // picking the communities a title is printed for
+    };
     Pantalla pantalla() const { return m_pantalla; }
 
     // Opening by another window (its activation): the start screen. With `volando` (the guided
@@ -63,6 +80,11 @@ public:
     void BotPuestoClick();
     void botAsigClick();
     void BotRetrocederFPClick();
+    // Browsing by places and printing.
+    void botLug2Click();
+    void BotImprimirClick();
+    void ListImpClick(int fila);
+    void BotAceptarClick();
 
     QTimer heli;
     QTimer &TimerEstrellas, &TimerParpadeo;  // the title side's
@@ -71,6 +93,9 @@ public:
     int comunidadActual() const { return m_titulos.comunidadActual(); }
     bool ofreceTitulo(int comunidad) const { return m_titulos.ofreceTitulo(comunidad); }
     bool nivelGrupos() const { return m_titulos.nivelGrupos(); }
+    LugaresFp& lugares() { return *m_lugares; }
+    // The communities picked for printing, in the order picked.
+    const std::vector<int>& comunidadesElegidas() const { return m_comunidadesElegidas; }
 
 protected:
     // Closing by the title bar: every timer stops, then the exit question.
@@ -86,8 +111,15 @@ private:
     void pararTemporizadores();
     void mostrarInicio();
     void ocultarTitulo();
+    void mostrarTitulo(int titulo);
+    void tituloDesdeLugares(int titulo);
+    void imprimirTitulo(const std::vector<int>& comunidades);
+    void imprimir(const talvira::Impreso& impreso);
 
     Ui::TForm3* m_ui;
     Pantalla m_pantalla = Pantalla::inicio;
     int m_vuelo = 0;  // fly-in steps
+    std::unique_ptr<LugaresFp> m_lugares;
+    bool m_tituloDesdeLugares = false;  // the title screen was opened from a place listing
+    std::vector<int> m_comunidadesElegidas;
 };

@@ -104,9 +104,14 @@ NavegacionTitulos::Eleccion NavegacionTitulos::elegirFila(int fila) {
     return Eleccion::familia;
 }
 
+int NavegacionTitulos::tituloDeFila(int fila) const {
+    return fila >= 0 && fila < static_cast<int>(m_tituloFila.size()) ? m_tituloFila[static_cast<std::size_t>(fila)] : 0;
+}
+
 bool NavegacionTitulos::elegirTitulo(int fila) {
-    if (fila < 0 || fila >= static_cast<int>(m_tituloFila.size())) return false;
-    ponerTitulo(m_tituloFila[static_cast<std::size_t>(fila)]);
+    const int titulo = tituloDeFila(fila);
+    if (titulo == 0) return false;
+    ponerTitulo(titulo);
     return true;
 }
 
@@ -166,6 +171,7 @@ void NavegacionTitulos::mostrarLineas(const std::vector<std::string>& lineas, bo
     auto* lista = m_c.listSelFP;
     m_c.reja->hide();
     lista->clear();
+    lista->setFont(fuente(10));  // a printout shown before may have left its fixed letter
     lista->setCursor(Qt::ArrowCursor);
     const QIcon vineta(QPixmap::fromImage(m_imagenesGrados.value(listas::imagenGrado::punto)));
     bool trasEncabezado = false;
@@ -193,17 +199,7 @@ bool NavegacionTitulos::mostrarCentros(int comunidad) {
         filas.emplace_back(talvira::primerosCaracteres(f.texto, 44), f.telefono);
     if (filas.empty()) filas.emplace_back(c.textos.t(292), std::string());
     llenarRejilla(reja, filas);
-    // Province headings on maroon, in white.
-    for (int fila = 0; fila < reja.rowCount(); ++fila) {
-        if (talvira::formaDeLinea(filas[static_cast<std::size_t>(fila)].first, {}).tipo != talvira::TipoFila::encabezado)
-            continue;
-        for (int col = 0; col < reja.columnCount(); ++col) {
-            if (auto* celda = reja.item(fila, col)) {
-                celda->setBackground(qcolor(c.colorGranate));
-                celda->setForeground(Qt::white);
-            }
-        }
-    }
+    pintarEncabezados(reja, qcolor(c.colorGranate));  // province headings
     m_c.listSelFP->hide();
     reja.show();
     return true;

@@ -68,6 +68,8 @@ public:
     // A click on ListTit row `fila`: the title becomes the current one, its name
     // starts blinking, the detail list and grid are emptied. False for no title.
     bool elegirTitulo(int fila);
+    // The title number of ListTit row `fila`; 0 for no title.
+    int tituloDeFila(int fila) const;
     // Title t becomes the current one as elegirTitulo does.
     void ponerTitulo(int titulo);
     // The map with a pulsing marker on every community that teaches the title.

@@ -32,3 +32,16 @@ void ponerFilaRejilla(QTableWidget& t, int fila, const std::string& col0, const 
         t.setItem(fila, columna++, celda);
     }
 }
+
+void pintarEncabezados(QTableWidget& t, const QColor& fondo) {
+    for (int fila = 0; fila < t.rowCount(); ++fila) {
+        const auto* primera = t.item(fila, 0);
+        if (!primera || !primera->text().startsWith(QLatin1Char('-'))) continue;
+        for (int col = 0; col < t.columnCount(); ++col) {
+            if (auto* celda = t.item(fila, col)) {
+                celda->setBackground(fondo);
+                celda->setForeground(Qt::white);
+            }
+        }
+    }
+}

@@ -19,6 +19,9 @@ void prepararRejilla(QTableWidget& t, int ancho0, int ancho1 = 0);
 void ponerFilaRejilla(QTableWidget& t, int fila, const std::string& col0, const std::string& col1,
                       std::string_view marcaVineta = {});
 
+// Every row whose first cell begins with "-" (a heading) painted on `fondo` in white.
+void pintarEncabezados(QTableWidget& t, const QColor& fondo);
+
 // The grid with one row per element of `filas` (anything with col0 and col1, or
 // a pair of texts), from the top.
 template <class Fila>

@@ -6,6 +6,7 @@
 
 #include "core/cargasfp.h"
 #include "core/formatos.h"
+#include "core/listadofp.h"
 #include "core/ofertasfp.h"
 #include "prueba_carga.h"
 #include "core/texto.h"
@@ -27,6 +28,9 @@ struct MundoFp : PruebaDeCarga {
     Comunes c;
 
     MundoFp() {
+        TablaTexto t = tabla75();  // every interface text n reads "T<n>"
+        for (int n = 1; n <= Textos::kUltimo; ++n) t.poner(static_cast<std::size_t>(n), "T" + std::to_string(n));
+        c.textos.copiarTextos(t);
         for (int k = 1; k <= kComunidades; ++k) comunida(k, 2 * k - 1, "Comunidad " + std::to_string(k));
         provincia(1, "Almería");
         provincia(1, "Cádiz");
@@ -63,11 +67,46 @@ struct MundoFp : PruebaDeCarga {
         ofrecer(lista, p, titulos);
         return {lista, p};
     }
-    void ofrecer(int lista, int lugar, const std::vector<int>& titulos) {
-        auto& b = c.datosLugGm.bytes();
-        const auto base = formato::datluggm.offset(lista, lugar);
+    void ofrecer(int lista, int lugar, const std::vector<int>& titulos, TipoFp tipo = TipoFp::medio) {
+        auto& tabla = tipo == TipoFp::medio ? c.datosLugGm : tipo == TipoFp::superior ? c.datosLugGs : c.datosLugBasica;
+        auto& b = tabla.bytes();
+        const auto base = tabla.formato().offset(lista, lugar);
         formato::escribirInt32(b, base, static_cast<int>(titulos.size()));
         for (std::size_t k = 0; k < titulos.size(); ++k) formato::escribirInt32(b, base + 4 * (k + 1), titulos[k]);
+    }
+
+    // Catalonia's tail of "lu4" and Madrid's block of "lu2", their comarca and zone
+    // files, loaded and joined as the grado superior window does at creation.
+    void comarcasYZonas() {
+        // lu4: a line before the Catalan tail, then Girona's comarca "6B" and
+        // Barcelona city ("A" → "5") with sub-zone letters in column 45
+        auto lu = [](char zona, const std::string& texto, char subzona) {
+            return ajustarAncho(std::string(1, zona) + ajustarAncho(texto, 43) + subzona + "000400001", 60);
+        };
+        const std::vector<std::string> lu4 = {lu('1', "Ceuta  IES", 'Z'), lu('5', "Igualada  Institut Anoia", 'A'),
+                                              lu('6', "Figueres  Institut Empordà", 'B'),
+                                              lu('A', "Barcelona  Institut Eixample", 'P')};
+        for (std::size_t i = 0; i < lu4.size(); ++i) c.tablaLu4.poner(i + 1, lu4[i]);
+        c.numLu4 = 4;
+        const std::vector<std::string> lu2 = {lu('8', "Alcalá  IES Complutense", 'B'), lu('H', "Madrid  IES Retiro", 'C'),
+                                              lu('8', "Getafe  IES Sur", 'B'), lu('D', "Cuenca  IES", 'B')};
+        for (std::size_t i = 0; i < lu2.size(); ++i) c.tablaLu2.poner(i + 1, lu2[i]);
+        c.numLu2 = 4;
+
+        std::string comarcas;
+        for (int m = 1; m <= 41; ++m) {
+            char l[40];
+            std::snprintf(l, sizeof l, "%s%02dComarca %d\n", m == 7 ? "6B" : m == 37 ? "5P" : "9Z", m, m);
+            comarcas += l;
+        }
+        comarcas += "5AIgualada\n";
+        dir.escribir("comarcas", comarcas);
+        dir.escribir("comarcasm", "8B01Alcal\xe1 de Henares\n8C02Madrid\n8B01Getafe\n");
+        const auto antes = std::filesystem::current_path();
+        std::filesystem::current_path(dir.ruta());
+        cargarFicherosSuperior(c, avisos);
+        std::filesystem::current_path(antes);
+        ASSERT_TRUE(avisos.mensajes.empty());
     }
 
     // Loads a titles file of the given lines as the program does (both loaders).
@@ -262,36 +301,7 @@ TEST_F(Formacion, LosCentrosDeUnaComunidadPorProvincias) {
 }
 
 TEST_F(Formacion, LugaresDeUnaComarcaYDeUnaZonaDeMadrid) {
-    // lu4: a line before the Catalan tail, then Girona's comarca "6B" and
-    // Barcelona city ("A" → "5") with sub-zone letters in column 45
-    auto lu = [](char zona, const std::string& texto, char subzona) {
-        return ajustarAncho(std::string(1, zona) + ajustarAncho(texto, 43) + subzona + "000400001", 60);
-    };
-    const std::vector<std::string> lu4 = {lu('1', "Ceuta  IES", 'Z'), lu('5', "Igualada  Institut Anoia", 'A'),
-                                          lu('6', "Figueres  Institut Empordà", 'B'),
-                                          lu('A', "Barcelona  Institut Eixample", 'P')};
-    for (std::size_t i = 0; i < lu4.size(); ++i) c.tablaLu4.poner(i + 1, lu4[i]);
-    c.numLu4 = 4;
-    const std::vector<std::string> lu2 = {lu('8', "Alcalá  IES Complutense", 'B'), lu('H', "Madrid  IES Retiro", 'C'),
-                                          lu('8', "Getafe  IES Sur", 'B'), lu('D', "Cuenca  IES", 'B')};
-    for (std::size_t i = 0; i < lu2.size(); ++i) c.tablaLu2.poner(i + 1, lu2[i]);
-    c.numLu2 = 4;
-
-    std::string comarcas;
-    for (int m = 1; m <= 41; ++m) {
-        char l[40];
-        std::snprintf(l, sizeof l, "%s%02dComarca %d\n", m == 7 ? "6B" : m == 37 ? "5P" : "9Z", m, m);
-        comarcas += l;
-    }
-    comarcas += "5AIgualada\n";
-    dir.escribir("comarcas", comarcas);
-    dir.escribir("comarcasm", "8B01Alcal\xe1 de Henares\n8C02Madrid\n8B01Getafe\n");
-    const auto antes = std::filesystem::current_path();
-    std::filesystem::current_path(dir.ruta());
-    cargarFicherosSuperior(c, avisos);
-    std::filesystem::current_path(antes);
-    ASSERT_TRUE(avisos.mensajes.empty());
-
+    comarcasYZonas();
     EXPECT_EQ(lugaresDeComarca(c, 7), (std::vector<int>{3}));
     EXPECT_EQ(lugaresDeComarca(c, 37), (std::vector<int>{4}));  // Barcelona city, now zone 5
     EXPECT_EQ(lugaresDeComarca(c, 42), (std::vector<int>{2}));  // a locality line after the comarcas
@@ -300,4 +310,195 @@ TEST_F(Formacion, LugaresDeUnaComarcaYDeUnaZonaDeMadrid) {
     EXPECT_EQ(lugaresDeZonaMadrid(c, 2), (std::vector<int>{2}));  // Madrid city, now zone 8
     EXPECT_TRUE(lugaresDeZonaMadrid(c, 3).empty());               // a zone without lines
     EXPECT_EQ(c.zonas.etiqueta(1), "Alcalá de Henares - Getafe");
+}
+
+// ---- Browsing by place: localities, listings and printouts -------------------------
+
+namespace {
+
+std::vector<std::string> localidades(const LugaresFp& l) {
+    std::vector<std::string> r;
+    for (const auto& loc : l.localidades) r.push_back(loc.nombre + "@" + std::to_string(loc.primerLugar));
+    return r;
+}
+
+std::vector<std::string> filas(const ListadoFp& l) {
+    std::vector<std::string> r;
+    for (const auto& f : l.filas)
+        r.push_back(quitarBlancos(f.texto) + "|" + f.telefono + (f.titulo ? "#" + std::to_string(f.titulo) : ""));
+    return r;
+}
+
+// A printed row: the text in 44 characters, then the telephone.
+std::string conTelefono(const std::string& texto, const std::string& telefono) {
+    return primerosCaracteres(texto + std::string(44, ' '), 44) + telefono;
+}
+
+void ponerLineas(TablaTexto& t, int& num, const std::vector<std::string>& lineas) {
+    for (std::size_t i = 0; i < lineas.size(); ++i) t.poner(i + 1, ajustarAncho(lineas[i], 60));
+    num = static_cast<int>(lineas.size());
+}
+
+}  // namespace
+
+// Cádiz (province 2: list 3, zone A): a place per line, its locality in columns
+// 2..18; some teach grado medio, one only grado superior and basic training.
+struct ListadoPorLugares : MundoFp {
+    ListadoPorLugares() {
+        ponerLineas(c.tablaFp2, c.numFp2, {"-Agraria", "Jardinería", "-Química", "Laboratorio", "Planta Química"});
+        ponerLineas(c.tablaFp, c.numFp, {"-Agraria", "Paisajismo", "Ganadería"});
+        ponerLineas(c.tablaFpBasica, c.numFpBasica, {"2Agro-jardinería", "3Cocina"});
+        lugar(2, "Cádiz            IES Bahía", "000100001", {4});
+        const auto [lista, caleta] = lugar(2, "Cádiz            IES Caleta", "000100002", {});
+        ofrecer(lista, caleta, {3}, TipoFp::superior);
+        ofrecer(lista, caleta, {1}, TipoFp::basica);
+        lugar(2, "Jerez            IES Uno", "000100003", {4, 5});
+        lugar(2, "Cádiz            IES Tercero", "000100004", {5});
+        lugar(2, "Cádiz            IES Vacío", "000100005", {});
+        lugar(6, "Zaragoza         IES Otra zona", "000100006", {4});  // list 3 as well, zone B
+        lugar(1, "Almería          IES Otra lista", "000100007", {4});
+    }
+};
+
+TEST_F(ListadoPorLugares, LasLocalidadesDeUnaProvincia) {
+    struct Caso {
+        bool todaFp;
+        std::vector<int> lugares;
+        std::vector<std::string> localidades;
+    };
+    // the same key further down is another locality; without the all-FP view the
+    // places teaching no grado medio title are left out
+    for (const Caso& caso : {Caso{false, {1, 3, 4}, {"Cádiz@1", "Jerez@3", "Cádiz@4"}},
+                             Caso{true, {1, 2, 3, 4, 5}, {"Cádiz@1", "Jerez@3", "Cádiz@4"}}}) {
+        const auto l = lugaresDeProvinciaFp(c, TipoFp::medio, 2, caso.todaFp);
+        EXPECT_EQ(l.lista, 3);
+        EXPECT_EQ(l.lugares, caso.lugares) << caso.todaFp;
+        EXPECT_EQ(localidades(l), caso.localidades) << caso.todaFp;
+    }
+    // a province sent to no place list has no places
+    c.codigoProvincia[2] = "9A";
+    EXPECT_TRUE(lugaresDeProvinciaFp(c, TipoFp::medio, 2, true).lugares.empty());
+}
+
+TEST_F(ListadoPorLugares, UnaZonaGrandeAgrupaPorUnaClaveMasLarga) {
+    // Aragón's province 3 is zone "4A", one of the large zones; Cantabria's
+    // province 11 ("4C") is not: the same two lines make two or one locality.
+    EXPECT_TRUE(esZonaGrande("4A"));
+    EXPECT_FALSE(esZonaGrande("4C"));
+    for (int provincia : {3, 11}) {
+        lugar(provincia, "Zaragoza         Delicias          IES A", "000100008", {4});
+        lugar(provincia, "Zaragoza         Actur             IES B", "000100009", {4});
+    }
+    EXPECT_EQ(localidades(lugaresDeProvinciaFp(c, TipoFp::medio, 3, false)),
+              (std::vector<std::string>{"Zaragoza         Delicias@1", "Zaragoza         Actur@2"}));
+    EXPECT_EQ(localidades(lugaresDeProvinciaFp(c, TipoFp::medio, 11, false)),
+              (std::vector<std::string>{"Zaragoza@3"}));
+}
+
+TEST_F(ListadoPorLugares, ElListadoSoloDeGradoMedioYElDeTodaLaFp) {
+    const std::vector<int> todos = {1, 2, 3, 4, 5};
+    // grado medio only: each title row knows its title; the Caleta (no grado
+    // medio) and the empty place are left out; the chosen locality's heading is
+    // the row the grid scrolls to
+    const auto gm = listadoLugaresFp(c, TipoFp::medio, 3, todos, false, 3);
+    EXPECT_EQ(filas(gm), (std::vector<std::string>{
+                             "-Cádiz            IES Bahía|000100001", "Laboratorio|#4", "|",
+                             "-Jerez            IES Uno|000100003", "Laboratorio|#4", "Planta Química|#5", "|",
+                             "-Cádiz            IES Tercero|000100004", "Planta Química|#5", "|"}));
+    EXPECT_EQ(gm.filaMarcada, 3);
+    EXPECT_EQ(longitudCaracteres(gm.filas[0].texto), 45u);  // "-" + columns 2..45
+
+    // all FP: grado superior, a separator, grado medio, a separator, basic training
+    const auto todas = listadoLugaresFp(c, TipoFp::medio, 3, {1, 2, 5}, true, 5);
+    EXPECT_EQ(filas(todas), (std::vector<std::string>{
+                                "-Cádiz            IES Bahía|000100001", "GM Laboratorio|", " -----|", "|",
+                                "-Cádiz            IES Caleta|000100002", "GS Ganadería|", " -----|",
+                                "T172/T263 Agro-jardinería|", "|"}));
+    // the marked place offers nothing: the grid scrolls to where it would stand
+    EXPECT_EQ(todas.filaMarcada, 9);
+    // the grado superior window lists its own titles the same way
+    EXPECT_EQ(filas(listadoLugaresFp(c, TipoFp::superior, 3, todos, false)),
+              (std::vector<std::string>{"-Cádiz            IES Caleta|000100002", "Ganadería|#3", "|"}));
+}
+
+TEST_F(ListadoPorLugares, LosLugaresDeUnaComarcaYDeUnaZonaDeMadrid) {
+    comarcasYZonas();
+    const auto comarca = lugaresDeComarcaFp(c, 7);
+    EXPECT_EQ(comarca.lista, 4);
+    EXPECT_EQ(comarca.lugares, (std::vector<int>{3}));
+    const auto zona = lugaresDeZonaMadridFp(c, 1);
+    EXPECT_EQ(zona.lista, 2);
+    EXPECT_EQ(zona.lugares, (std::vector<int>{1, 3}));
+    EXPECT_EQ(localidades(zona), (std::vector<std::string>{"Alcalá  IES Compl@1", "Getafe  IES Sur@3"}));
+    ofrecer(2, 1, {});  // the line the fixture had there taught title 4
+    ofrecer(2, 3, {4});
+    EXPECT_EQ(filas(listadoLugaresFp(c, TipoFp::medio, zona.lista, zona.lugares, false)),
+              (std::vector<std::string>{"-Getafe  IES Sur|000400001", "Laboratorio|#4", "|"}));
+    EXPECT_TRUE(lugaresDeZonaMadridFp(c, 3).lugares.empty());
+}
+
+TEST_F(ListadoPorLugares, ElImpresoDeUnListadoVaEnTresColumnasSinNegritas) {
+    const auto imp = impresoListadoFp(c, "Cádiz   ", 113, listadoLugaresFp(c, TipoFp::medio, 3, {3}, false));
+    EXPECT_EQ(imp.titulo, "T289: Cádiz - T113");
+    ASSERT_EQ(imp.lineas.size(), 4u);
+    // the first 44 characters of the place (the "-" counts), then its telephone
+    EXPECT_EQ(imp.lineas[0], conTelefono("-Jerez            IES Uno", "000100003"));
+    EXPECT_EQ(imp.lineas[1], "Laboratorio");
+    EXPECT_TRUE(imp.negritas.empty());
+    EXPECT_EQ(imp.rutina, Impreso::Rutina::columnas);
+    EXPECT_TRUE(imp.anchoFijo);
+}
+
+TEST(ImpresoFp, ElUmbralParaElegirComunidades) {
+    struct Caso {
+        int lineas;
+        bool todas, elegir;
+    };
+    for (const Caso& caso : {Caso{150, true, false}, Caso{151, true, true}, Caso{1500, false, false}})
+        EXPECT_EQ(hayQueElegirComunidades(caso.lineas, caso.todas), caso.elegir) << caso.lineas << " " << caso.todas;
+}
+
+TEST_F(ListadoPorLugares, ElImpresoDeUnTituloConLosCentrosDeCadaComunidad) {
+    comunida(1, 1, "Andalucía");
+    const char* bloque[] = {"Analista", "", "", "", "", "Muestreo", "Ensayos", "", "", "", "", "", "",
+                            "", "", "", "", "", "", "", "", "", "", "", ""};
+    for (int k = 0; k < 25; ++k) c.bloquesAsignagm.poner(4, k + 1, ajustarAncho(bloque[k], 60));
+    c.tablaInforma.poner(1, ajustarAncho("17- Graduado en ESO", 60));
+    c.numInforma = 1;
+    lugar(3, "Huesca           IES Pirineo", "000100010", {4});  // Aragón
+
+    const auto r = impresoTituloGm(c, 4, {});
+    const auto& imp = r.impreso;
+    EXPECT_EQ(imp.titulo, "Laboratorio (T113)");
+    // of the twenty module lines only ten trailing blanks go
+    std::vector<std::string> esperado = {"** T29 **", "- Graduado en ESO", "** T199 **", "Analista", "", "", "", "",
+                                         "** T312 **", "Muestreo", "Ensayos", "", "", "", "", "", "", "", "",
+                                         std::string(34, '_'), "", "-T317", "",
+                                         "***  ANDALUCÍA  ***", "",
+                                         conTelefono("- Almería", ""),
+                                         conTelefono("Almería          IES Otra lista", "000100007"), "",
+                                         conTelefono("- Cádiz", ""),
+                                         conTelefono("Cádiz            IES Bahía", "000100001"),
+                                         conTelefono("Jerez            IES Uno", "000100003"), "",
+                                         "***  COMUNIDAD 2  ***", "",
+                                         conTelefono("Huesca           IES Pirineo", "000100010"), ""};
+    EXPECT_EQ(imp.lineas, esperado);
+    EXPECT_EQ(imp.negritas, (std::vector<int>{1, 3, 9, 24, 33}));
+    EXPECT_FALSE(r.elegirComunidades);
+
+    // the communities picked, in the order picked
+    const auto elegidas = impresoTituloGm(c, 4, {2}).impreso.lineas;
+    EXPECT_EQ(std::vector<std::string>(elegidas.begin() + 23, elegidas.end()),
+              (std::vector<std::string>{"***  COMUNIDAD 2  ***", "",
+                                        conTelefono("Huesca           IES Pirineo", "000100010"), ""}));
+
+    // so many centres that all the communities make 151 lines: pick them first
+    for (int k = 0; k < 120; ++k) lugar(5, "Sitio            IES " + std::to_string(k), "000100011", {4});
+    EXPECT_TRUE(impresoTituloGm(c, 4, {}).elegirComunidades);
+    EXPECT_FALSE(impresoTituloGm(c, 4, {2, 3}).elegirComunidades);
+}
+
+TEST(Texto, MayusculasConAcentos) {
+    EXPECT_EQ(mayusculas("dónde se estudia: Peñíscola, Girona i Lleida (ç, ü, à)"),
+              "DÓNDE SE ESTUDIA: PEÑÍSCOLA, GIRONA I LLEIDA (Ç, Ü, À)");
 }
