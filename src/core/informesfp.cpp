@@ -1,6 +1,5 @@
 #include "core/informesfp.h"
 
-#include "core/ofertasfp.h"
 #include "core/texto.h"
 
 namespace talvira {
@@ -24,28 +23,10 @@ std::vector<std::string> viasDeAcceso(const Textos& t) {
     return r;
 }
 
-std::vector<std::string> centrosParaImprimir(const Comunes& c, TipoFp tipo, int titulo,
-                                             const std::vector<int>& comunidades) {
-    std::vector<std::string> lineas;
-    for (int k : comunidades) {
-        const auto filas = lugaresDeTitulo(c, tipo, titulo, k);
-        if (filas.empty()) continue;
-        const std::string nombre = recortar(columnas(c.tablaComunida[static_cast<std::size_t>(k)], 3, 32));
-        lineas.push_back("***  " + mayusculas(nombre) + "  ***");
-        lineas.emplace_back();
-        for (const auto& f : filas) lineas.push_back(primerosCaracteres(f.texto, 44) + f.telefono);
-    }
-    return lineas;
-}
-
-std::optional<Impreso> informeTituloSuperior(const Comunes& c, int t, const std::vector<int>& comunidades) {
+ImpresoTituloFp impresoTituloGs(const Comunes& c, int t, const std::vector<int>& comunidades) {
     const auto& x = c.textos;
-    std::vector<int> elegidas = comunidades;
-    const bool todas = elegidas.empty();
-    if (todas)
-        for (int k = 1; k <= kComunidades; ++k) elegidas.push_back(k);
-
-    Impreso r;
+    ImpresoTituloFp resultado;
+    Impreso& r = resultado.impreso;
     r.rutina = Impreso::Rutina::columnas;
     r.anchoFijo = true;
     auto linea = [&r](std::string s) { r.lineas.push_back(std::move(s)); };
@@ -58,19 +39,22 @@ std::optional<Impreso> informeTituloSuperior(const Comunes& c, int t, const std:
         for (const auto& f : filas) linea(f);
         linea({});
     };
-    r.titulo = titleName(c, TipoFp::superior, t);
-    linea(r.titulo + " (" + x.t(47) + ")");
+    r.titulo = titleName(c, TipoFp::superior, t) + " (" + x.t(47) + ")";
     seccion(277, gsRequirements(c, t));
     seccion(312, filasModulosSuperior(c, t));
     seccion(717, viasDeAcceso(x));
     linea(blancos(7, ' ') + std::string(24, '_'));
     linea({});
     encabezado("-" + mayusculas(x.t(317)));
-    for (auto& l : centrosParaImprimir(c, TipoFp::superior, t, elegidas)) {
-        if (l.rfind("***", 0) == 0) r.negritas.push_back(static_cast<int>(r.lineas.size()) + 1);
-        linea(std::move(l));
-    }
-    if (todas && static_cast<int>(r.lineas.size()) > kLineasSinElegir) return std::nullopt;
+    resultado.elegirComunidades = anadirCentros(c, TipoFp::superior, t, comunidades, r);
+    return resultado;
+}
+
+Impreso impresoListadoGs(const Comunes& c, const std::string& nombreZona, const ListadoFp& listado) {
+    Impreso r = impresoListadoFp(c, nombreZona, 0, listado);
+    r.titulo = c.textos.t(289) + ": " + quitarBlancos(nombreZona);
+    for (std::size_t i = 0; i < r.lineas.size(); ++i)
+        if (r.lineas[i].rfind('-', 0) == 0) r.negritas.push_back(static_cast<int>(i) + 1);
     return r;
 }
 

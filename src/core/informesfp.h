@@ -5,9 +5,9 @@
 
 #include "core/comunes.h"
 #include "core/informe.h"
+#include "core/listadofp.h"
 #include "core/titulosfp.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,22 +22,15 @@ std::vector<std::string> filasModulosSuperior(const Comunes& c, int t);
 // The access routes: interface texts 711..715.
 std::vector<std::string> viasDeAcceso(const Textos& t);
 
-// The centres part of a title printout, community by community (`comunidades`
-// in order): a community with centres adds the bold heading "***  " + its
-// upper-cased name (columns 3..32 of its line) + "  ***", an empty row, then one
-// row per grid row (place text followed by its telephone).
-std::vector<std::string> centrosParaImprimir(const Comunes& c, TipoFp tipo, int titulo,
-                                             const std::vector<int>& comunidades);
-
-// A printout holding more lines than this for all communities asks the student
-// to pick communities first.
-inline constexpr int kLineasSinElegir = 150;
-
 // The printout of grado superior title t for `comunidades` (all 19 when empty):
 // its name, the requirements, modules and access sections under bold headings,
-// a rule, the upper-cased heading T317 and the centres. Nothing when it was asked
-// for all communities and holds more than kLineasSinElegir lines: the student
-// picks communities then. Printed in columns in fixed width.
-std::optional<Impreso> informeTituloSuperior(const Comunes& c, int t, const std::vector<int>& comunidades);
+// a rule, the upper-cased heading T317 and the centres (anadirCentros). Printed
+// in columns in fixed width.
+ImpresoTituloFp impresoTituloGs(const Comunes& c, int t, const std::vector<int>& comunidades);
+
+// The printout of a grado superior place listing: headed T289 + ": " + the zone,
+// each row its first 44 characters followed by its telephone, the place headings
+// (rows beginning "-") in bold.
+Impreso impresoListadoGs(const Comunes& c, const std::string& nombreZona, const ListadoFp& listado);
 
 }  // namespace talvira

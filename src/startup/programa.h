@@ -21,6 +21,10 @@ struct PasoCreacion {
 // Runs when the explorer is created, after the windows it shows.
 void enlazarExplorador(Ventanas& v);
 
+// The grado superior window's link to the statistics window: its statistics
+// buttons open one view of it. Runs when the grado superior window is created.
+void enlazarSuperior(Ventanas& v);
+
 // The eighteen windows, in creation order.
 std::vector<PasoCreacion> pasosCreacion();
 

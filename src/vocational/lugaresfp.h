@@ -58,6 +58,11 @@ public:
     LugaresFp(Entorno& entorno, const ControlesLugaresFp& controles, talvira::TipoFp tipo, int textoSoloTipo,
               QObject* padre = nullptr);
 
+    // Connects the clicks on the panel's own controls (the sub-maps, the district
+    // list, the province and locality list, the all-FP button, the grid) to it.
+    // The community map's clicks stay with the window, which shares that map.
+    void conectar();
+
     // The community map, nothing chosen, the own-kind view.
     void empezar();
     // Shows the controls of the level the student was on (after a title screen).

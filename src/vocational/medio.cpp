@@ -41,9 +41,6 @@ TForm3::TForm3(Entorno& entorno)
       TimerParpadeo(m_titulos.TimerParpadeo),
       m_ui(new Ui::TForm3) {
     m_ui->setupUi(cliente());
-    auto& u = *m_ui;
-    m_titulos.ponerControles({u.ListPreFam, u.ListTit, u.Labeltitulo, u.PanelSelTit, u.PanelCarSel, u.listSelFP, u.reja,
-                              u.mapa, u.PanelEstrellas, u.PanelMapa});
     FormCreate();
 }
 
@@ -67,6 +64,8 @@ void TForm3::pintarFondos() {
 void TForm3::prepararControles() {
     const auto& c = m_entorno.comunes;
     auto& u = *m_ui;
+    m_titulos.ponerControles({u.ListPreFam, u.ListTit, u.Labeltitulo, u.PanelSelTit, u.PanelCarSel, u.listSelFP, u.reja,
+                              u.mapa, u.PanelEstrellas, u.PanelMapa});
 
     for (Etiqueta* e : {u.LabelFP1, u.LabelFPGM, u.LabelAno}) {
         e->ponerColorLetra(qcolor(c.colorLetra));
@@ -78,24 +77,7 @@ void TForm3::prepararControles() {
     for (QPushButton* b : {u.botTit2, u.botLug2, u.botSalir})
         b->setFont(QFont(QStringLiteral("Sans"), 14, QFont::Bold));
 
-    QPalette titulo = u.PanelSelTit->palette();
-    titulo.setColor(QPalette::WindowText, qcolor(c.colorTitulo));
-    for (QLabel* l : {u.PanelSelTit, u.PanelCarSel, u.Labeltitulo}) l->setPalette(titulo);
-    u.PanelSelTit->setFont(QFont(QStringLiteral("Sans"), 12, QFont::Bold));
-    u.PanelCarSel->setFont(QFont(QStringLiteral("Sans"), 14, QFont::Bold));
-    u.PanelCarSel->setWordWrap(true);
-    u.Labeltitulo->setFont(QFont(QStringLiteral("Sans"), 12));
     u.LabAyuGM->setFont(QFont(QStringLiteral("Sans"), 12));
-    u.ListTit->setFont(QFont(QStringLiteral("Sans"), 10));
-    u.ListPreFam->setIconSize(QSize(listas::iconos.ancho, listas::iconos.alto));
-    u.ListPreFam->setCursor(Qt::PointingHandCursor);
-    u.ListTit->setCursor(Qt::PointingHandCursor);
-    u.ListTit->setIconSize(QSize(listas::grados.ancho, listas::grados.alto));
-    u.listSelFP->setIconSize(QSize(listas::grados.ancho, listas::grados.alto));
-    u.listSelFP->setSelectionMode(QAbstractItemView::NoSelection);
-
-    prepararRejilla(*u.reja, 360, 85);
-    u.reja->setMouseTracking(true);
     for (QLabel* l : {u.LabelSelCom1, u.LabelSelCom2}) l->setFont(QFont(QStringLiteral("Sans"), 9));
     u.ListImp->setCursor(Qt::PointingHandCursor);
 
@@ -115,8 +97,6 @@ void TForm3::prepararControles() {
     controles.BotImprimir = u.BotImprimir;
     m_lugares = std::make_unique<LugaresFp>(m_entorno, controles, kTipo, 390);
 
-    prepararMapa(*u.mapa, m_entorno.recursos.dibujoMapa, c.mascaras.comunidades, nombresDeComunidades(c), u.PanelMapa,
-                 QPoint(12, 20), c.anchoEtiquetaRegion);
     if (!m_entorno.recursos.dibujoHeli.isNull())
         u.HeliPeque->setPixmap(QPixmap::fromImage(m_entorno.recursos.dibujoHeli).scaled(u.HeliPeque->size(), Qt::KeepAspectRatio));
 }
@@ -164,17 +144,8 @@ void TForm3::conectar() {
     connect(u.BotAceptar, &QPushButton::clicked, this, &TForm3::BotAceptarClick);
     connect(u.ListImp, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { ListImpClick(m_ui->ListImp->row(i)); });
     // the by-places panel
-    LugaresFp* l = m_lugares.get();
-    connect(u.mapac, &MapaRegiones::regionPulsada, l, &LugaresFp::mapacClick);
-    connect(u.mapam, &MapaRegiones::regionPulsada, l, &LugaresFp::mapamClick);
-    connect(u.listBarcelona, &QListWidget::itemClicked, l,
-            [this](QListWidgetItem* i) { m_lugares->listBarcelonaClick(m_ui->listBarcelona->row(i)); });
-    connect(u.BotCerrar, &QPushButton::clicked, l, &LugaresFp::BotCerrarClick);
-    connect(u.ListSelLugFP, &QListWidget::itemClicked, l,
-            [this](QListWidgetItem* i) { m_lugares->ListSelLugFPClick(m_ui->ListSelLugFP->row(i)); });
-    connect(u.BotTelefono, &QPushButton::clicked, l, &LugaresFp::BotTelefonoClick);
-    connect(u.reja, &QTableWidget::cellDoubleClicked, l, [this](int fila, int) { m_lugares->rejaDblClick(fila); });
-    connect(l, &LugaresFp::tituloElegido, this, &TForm3::tituloDesdeLugares);
+    m_lugares->conectar();
+    connect(m_lugares.get(), &LugaresFp::tituloElegido, this, &TForm3::tituloDesdeLugares);
     // The map's name label goes away over the floor and the grid.
     connect(u.degradeMapa2, &Lienzo::ratonMovido, this, [this] { m_ui->PanelMapa->hide(); });
     connect(u.reja, &QTableWidget::entered, this, [this] { m_ui->PanelMapa->hide(); });

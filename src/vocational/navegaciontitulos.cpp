@@ -4,6 +4,7 @@
 #include "core/filas.h"
 #include "core/ofertasfp.h"
 #include "core/texto.h"
+#include "startup/recursos.h"
 #include "startup/ventanas.h"
 #include "widgets/estilo.h"
 #include "widgets/listaimagenes.h"
@@ -36,6 +37,29 @@ NavegacionTitulos::NavegacionTitulos(Entorno& entorno, const Forma& forma) : m_e
     TimerParpadeo.setInterval(200);
     connect(&TimerEstrellas, &QTimer::timeout, this, &NavegacionTitulos::TimerEstrellasTimer);
     connect(&TimerParpadeo, &QTimer::timeout, this, &NavegacionTitulos::TimerParpadeoTimer);
+}
+
+void NavegacionTitulos::ponerControles(const Controles& controles) {
+    m_c = controles;
+    const auto& c = m_entorno.comunes;
+    QPalette titulo = m_c.PanelSelTit->palette();
+    titulo.setColor(QPalette::WindowText, qcolor(c.colorTitulo));
+    for (QLabel* l : {m_c.PanelSelTit, m_c.PanelCarSel, m_c.Labeltitulo}) l->setPalette(titulo);
+    m_c.PanelSelTit->setFont(fuente(12, true));
+    m_c.PanelCarSel->setFont(fuente(14, true));
+    m_c.PanelCarSel->setWordWrap(true);
+    m_c.Labeltitulo->setFont(fuente(12));
+    m_c.ListTit->setFont(fuente(10));
+    m_c.ListPreFam->setIconSize(QSize(listas::iconos.ancho, listas::iconos.alto));
+    m_c.ListPreFam->setCursor(Qt::PointingHandCursor);
+    m_c.ListTit->setCursor(Qt::PointingHandCursor);
+    m_c.ListTit->setIconSize(QSize(listas::grados.ancho, listas::grados.alto));
+    m_c.listSelFP->setIconSize(QSize(listas::grados.ancho, listas::grados.alto));
+    m_c.listSelFP->setSelectionMode(QAbstractItemView::NoSelection);
+    prepararRejilla(*m_c.reja, 360, 85);
+    m_c.reja->setMouseTracking(true);
+    prepararMapa(*m_c.mapa, m_entorno.recursos.dibujoMapa, c.mascaras.comunidades, nombresDeComunidades(c),
+                 m_c.PanelMapa, QPoint(12, 20), c.anchoEtiquetaRegion);
 }
 
 bool NavegacionTitulos::ofreceTitulo(int comunidad) const {

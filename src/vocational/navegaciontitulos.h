@@ -55,8 +55,10 @@ public:
     };
 
     NavegacionTitulos(Entorno& entorno, const Forma& forma);
-    // The controls, once the window's form is set up (before any other call).
-    void ponerControles(const Controles& controles) { m_c = controles; }
+    // The controls, once the window's form is set up (before any other call):
+    // their letters, colours, icon sizes and cursors, the grid's two columns and
+    // the community map with its name label.
+    void ponerControles(const Controles& controles);
 
     // The nine groups in ListPreFam (titles list and its heading hidden).
     void listarGrupos();
