@@ -11,6 +11,8 @@
 #include "statistics/est_grados.h"
 #include "startup/programa.h"
 #include "vocational/medio.h"
+#include "vocational/superior.h"
+#include "statistics/estadistica.h"
 #include "university/grados.h"
 #include "university/gradoscarreras.h"
 #include "university/gradosdobles.h"
@@ -24,6 +26,13 @@
 inline Tform0* crearMenuPrincipal(Entorno& e) {
     e.ventanas.form0 = new Tform0(e);
     return e.ventanas.form0;
+}
+
+// Opens main-menu door `puerta` and runs its animation to the end.
+inline void abrirPuertaDelMenu(Tform0& menu, int puerta) {
+    menu.abrirPuerta(puerta);
+    for (int i = 0; i < 5; ++i) menu.TimerPuertaTimer();
+    for (int i = 0; i < 11; ++i) menu.TimerZoomTimer();
 }
 
 // The degree explorer after the windows it shows: the cut-off window (form6), the
@@ -65,7 +74,9 @@ struct ProgramaCreado {
         delete v.formmenu;
         delete v.form4;
         delete v.form3;
+        delete v.form8;
         borrarExplorador(v);
+        delete v.estadisticas;
         delete v.formEstGra;
         delete v.form0;
         v = Ventanas{};
