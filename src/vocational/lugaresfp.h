@@ -45,6 +45,27 @@ struct ControlesLugaresFp {
     QPushButton* BotImprimir = nullptr;
 };
 
+// The panel's controls from a window's form that names them as the panel does;
+// the all-FP button is the window's own.
+template <typename Formulario>
+ControlesLugaresFp controlesLugaresFp(Formulario& u, QPushButton* botTodaFP) {
+    ControlesLugaresFp c;
+    c.PanelEstrellas = u.PanelEstrellas;
+    c.mapa = u.mapa;
+    c.mapac = u.mapac;
+    c.mapam = u.mapam;
+    c.PanelMapa = u.PanelMapa;
+    c.listBarcelona = u.listBarcelona;
+    c.BotCerrar = u.BotCerrar;
+    c.ListSelLugFP = u.ListSelLugFP;
+    c.reja = u.reja;
+    c.PanelSelTit = u.PanelSelTit;
+    c.PanelCarSel = u.PanelCarSel;
+    c.botTodaFP = botTodaFP;
+    c.BotImprimir = u.BotImprimir;
+    return c;
+}
+
 class LugaresFp final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LugaresFp)

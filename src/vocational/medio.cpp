@@ -81,21 +81,7 @@ void TForm3::prepararControles() {
     for (QLabel* l : {u.LabelSelCom1, u.LabelSelCom2}) l->setFont(QFont(QStringLiteral("Sans"), 9));
     u.ListImp->setCursor(Qt::PointingHandCursor);
 
-    ControlesLugaresFp controles;
-    controles.PanelEstrellas = u.PanelEstrellas;
-    controles.mapa = u.mapa;
-    controles.mapac = u.mapac;
-    controles.mapam = u.mapam;
-    controles.PanelMapa = u.PanelMapa;
-    controles.listBarcelona = u.listBarcelona;
-    controles.BotCerrar = u.BotCerrar;
-    controles.ListSelLugFP = u.ListSelLugFP;
-    controles.reja = u.reja;
-    controles.PanelSelTit = u.PanelSelTit;
-    controles.PanelCarSel = u.PanelCarSel;
-    controles.botTodaFP = u.BotTelefono;
-    controles.BotImprimir = u.BotImprimir;
-    m_lugares = std::make_unique<LugaresFp>(m_entorno, controles, kTipo, 390);
+    m_lugares = std::make_unique<LugaresFp>(m_entorno, controlesLugaresFp(u, u.BotTelefono), kTipo, 390);
 
     if (!m_entorno.recursos.dibujoHeli.isNull())
         u.HeliPeque->setPixmap(QPixmap::fromImage(m_entorno.recursos.dibujoHeli).scaled(u.HeliPeque->size(), Qt::KeepAspectRatio));
@@ -291,19 +277,13 @@ void TForm3::botAsigClick() {
 }
 
 void TForm3::mapaClick(int region) {
-    const auto& c = m_entorno.comunes;
-    auto& u = *m_ui;
     if (region < 1 || region > talvira::kComunidades) return;
     if (m_pantalla == Pantalla::lugares) {
         m_lugares->mapaClick(region);
         return;
     }
     if (m_pantalla == Pantalla::seleccionImpresion) {
-        // each community once, in the order picked
-        if (std::find(m_comunidadesElegidas.begin(), m_comunidadesElegidas.end(), region) != m_comunidadesElegidas.end())
-            return;
-        m_comunidadesElegidas.push_back(region);
-        u.ListImp->addItem(qtexto(talvira::nombreComunidad(c, region)));
+        m_titulos.elegirComunidad(region);  // each community once, in the order picked
         return;
     }
     if (m_pantalla != Pantalla::titulo) return;
@@ -412,8 +392,7 @@ void TForm3::imprimirTitulo(const std::vector<int>& comunidades) {
     const auto r = talvira::impresoTituloGm(m_entorno.comunes, tituloActual(), comunidades);
     if (r.elegirComunidades) {
         // too long for every community: the student picks them on the map first
-        m_comunidadesElegidas.clear();
-        u.ListImp->clear();
+        m_titulos.empezarEleccion(u.ListImp);
         u.listSelFP->hide();
         u.reja->hide();
         u.PanelImp->show();
@@ -422,26 +401,16 @@ void TForm3::imprimirTitulo(const std::vector<int>& comunidades) {
         m_pantalla = Pantalla::seleccionImpresion;
         return;
     }
-    // what is printed is shown too, in the printout's letter
-    u.reja->hide();
-    u.listSelFP->clear();
-    u.listSelFP->setFont(QFont(QStringLiteral("Courier New"), 10));
-    for (const auto& l : r.impreso.lineas) u.listSelFP->addItem(qtexto(l));
-    u.listSelFP->show();
-    u.PanelSelTit->setText(qtexto(r.impreso.titulo));
-    imprimir(r.impreso);
+    m_titulos.mostrarEImprimir(r.impreso, this);  // what is printed is shown too, in the printout's letter
 }
 
 void TForm3::ListImpClick(int fila) {
-    if (m_pantalla != Pantalla::seleccionImpresion || fila < 0 || fila >= static_cast<int>(m_comunidadesElegidas.size()))
-        return;
-    m_comunidadesElegidas.erase(m_comunidadesElegidas.begin() + fila);
-    delete m_ui->ListImp->takeItem(fila);
+    if (m_pantalla == Pantalla::seleccionImpresion) m_titulos.quitarElegida(fila);
 }
 
 void TForm3::BotAceptarClick() {
-    if (m_pantalla != Pantalla::seleccionImpresion || m_comunidadesElegidas.empty()) return;
+    if (m_pantalla != Pantalla::seleccionImpresion || m_titulos.comunidadesElegidas().empty()) return;
     m_ui->PanelImp->hide();
     m_pantalla = Pantalla::titulo;
-    imprimirTitulo(m_comunidadesElegidas);
+    imprimirTitulo(m_titulos.comunidadesElegidas());
 }

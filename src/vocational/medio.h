@@ -95,7 +95,7 @@ public:
     bool nivelGrupos() const { return m_titulos.nivelGrupos(); }
     LugaresFp& lugares() { return *m_lugares; }
     // The communities picked for printing, in the order picked.
-    const std::vector<int>& comunidadesElegidas() const { return m_comunidadesElegidas; }
+    const std::vector<int>& comunidadesElegidas() const { return m_titulos.comunidadesElegidas(); }
 
 protected:
     // Closing by the title bar: every timer stops, then the exit question.
@@ -121,5 +121,4 @@ private:
     int m_vuelo = 0;  // fly-in steps
     std::unique_ptr<LugaresFp> m_lugares;
     bool m_tituloDesdeLugares = false;  // the title screen was opened from a place listing
-    std::vector<int> m_comunidadesElegidas;
 };

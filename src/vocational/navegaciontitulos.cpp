@@ -3,7 +3,10 @@
 #include "core/comunes.h"
 #include "core/filas.h"
 #include "core/ofertasfp.h"
+#include "core/informe.h"
 #include "core/texto.h"
+#include "core/universidad.h"
+#include "startup/impresora.h"
 #include "startup/recursos.h"
 #include "startup/ventanas.h"
 #include "widgets/estilo.h"
@@ -15,6 +18,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -227,4 +232,38 @@ bool NavegacionTitulos::mostrarCentros(int comunidad) {
     m_c.listSelFP->hide();
     reja.show();
     return true;
+}
+
+void NavegacionTitulos::empezarEleccion(QListWidget* ListImp) {
+    m_listaElegidas = ListImp;
+    m_comunidadesElegidas.clear();
+    ListImp->clear();
+}
+
+bool NavegacionTitulos::elegirComunidad(int comunidad) {
+    if (!m_listaElegidas || comunidad < 1 || comunidad > talvira::kComunidades ||
+        std::find(m_comunidadesElegidas.begin(), m_comunidadesElegidas.end(), comunidad) != m_comunidadesElegidas.end())
+        return false;
+    m_comunidadesElegidas.push_back(comunidad);
+    m_listaElegidas->addItem(qtexto(talvira::nombreComunidad(m_entorno.comunes, comunidad)));
+    return true;
+}
+
+bool NavegacionTitulos::quitarElegida(int fila) {
+    if (!m_listaElegidas || fila < 0 || fila >= static_cast<int>(m_comunidadesElegidas.size())) return false;
+    m_comunidadesElegidas.erase(m_comunidadesElegidas.begin() + fila);
+    delete m_listaElegidas->takeItem(fila);
+    return true;
+}
+
+void NavegacionTitulos::mostrarEImprimir(const talvira::Impreso& impreso, QWidget* ventana) {
+    auto& c = m_entorno.comunes;
+    m_c.reja->hide();
+    m_c.listSelFP->clear();
+    m_c.listSelFP->setFont(QFont(QStringLiteral("Courier New"), 10 + c.ajusteLetra));
+    for (const auto& l : impreso.lineas) m_c.listSelFP->addItem(qtexto(l));
+    m_c.listSelFP->show();
+    m_c.PanelSelTit->setText(qtexto(impreso.titulo));
+    const auto modelo = talvira::maquetar(c, impreso);
+    imprimirConDialogo(modelo, m_entorno.recursos, m_entorno.plataforma, ventana);
 }

@@ -28,6 +28,9 @@ class QListWidget;
 class QTableWidget;
 class MapaRegiones;
 struct Entorno;
+namespace talvira {
+struct Impreso;
+}
 
 class NavegacionTitulos final : public QObject {
     Q_OBJECT
@@ -86,6 +89,20 @@ public:
     // outside 1..19.
     bool mostrarCentros(int comunidad);
 
+    // Picking the communities of a printout too long for all of them: the list
+    // of picked communities is emptied; elegirComunidad adds community k once
+    // (false when it was there or is outside 1..19), quitarElegida removes row
+    // `fila`.
+    void empezarEleccion(QListWidget* ListImp);
+    bool elegirComunidad(int comunidad);
+    bool quitarElegida(int fila);
+    const std::vector<int>& comunidadesElegidas() const { return m_comunidadesElegidas; }
+
+    // A title printout shown in listSelFP in the printout's fixed letter (the
+    // grid hidden), its title as the heading; then the print dialog and, when
+    // confirmed, the printout.
+    void mostrarEImprimir(const talvira::Impreso& impreso, QWidget* ventana);
+
     void TimerEstrellasTimer();
     void TimerParpadeoTimer();
     QTimer TimerEstrellas, TimerParpadeo;
@@ -114,4 +131,6 @@ private:
     int m_comunidadActual = 0;
     std::array<bool, 20> m_ofreceTitulo{};
     QString m_nombreTitulo;
+    QListWidget* m_listaElegidas = nullptr;
+    std::vector<int> m_comunidadesElegidas;
 };

@@ -76,21 +76,7 @@ void TForm8::prepararControles() {
     for (QLabel* l : {u.LabelSelCom1, u.LabelSelCom2}) l->setFont(fuente(9));
     u.ListImp->setCursor(Qt::PointingHandCursor);
 
-    ControlesLugaresFp controles;
-    controles.PanelEstrellas = u.PanelEstrellas;
-    controles.mapa = u.mapa;
-    controles.mapac = u.mapac;
-    controles.mapam = u.mapam;
-    controles.PanelMapa = u.PanelMapa;
-    controles.listBarcelona = u.listBarcelona;
-    controles.BotCerrar = u.BotCerrar;
-    controles.ListSelLugFP = u.ListSelLugFP;
-    controles.reja = u.reja;
-    controles.PanelSelTit = u.PanelSelTit;
-    controles.PanelCarSel = u.PanelCarSel;
-    controles.botTodaFP = u.botTodaFP;
-    controles.BotImprimir = u.BotImprimir;
-    m_lugares = std::make_unique<LugaresFp>(m_entorno, controles, kTipo, 392);
+    m_lugares = std::make_unique<LugaresFp>(m_entorno, controlesLugaresFp(u, u.botTodaFP), kTipo, 392);
 }
 
 void TForm8::ponerTextos() {
@@ -393,7 +379,6 @@ void TForm8::ButtonEstad3Click() {
 // ---- Where it is taught, and the community's web page -------------------------------------
 
 void TForm8::mapaClick(int region) {
-    const auto& c = m_entorno.comunes;
     auto& u = *m_ui;
     if (region < 1 || region > talvira::kComunidades) return;
     switch (m_pantalla) {
@@ -402,14 +387,7 @@ void TForm8::mapaClick(int region) {
             m_comunidadActual = region;
             u.BotInternetC->show();
             break;
-        case Pantalla::seleccionImpresion:
-            // each community once, in the order picked
-            if (std::find(m_comunidadesElegidas.begin(), m_comunidadesElegidas.end(), region) !=
-                m_comunidadesElegidas.end())
-                return;
-            m_comunidadesElegidas.push_back(region);
-            u.ListImp->addItem(qtexto(talvira::nombreComunidad(c, region)));
-            break;
+        case Pantalla::seleccionImpresion: m_titulos.elegirComunidad(region); break;
         case Pantalla::mapa:
             m_comunidadActual = region;
             m_titulos.mostrarCentros(region);
@@ -481,14 +459,11 @@ void TForm8::BotRetrocederFPClick() {
 
 // ---- Printing --------------------------------------------------------------------------------
 
-void TForm8::imprimir(const talvira::Impreso& impreso) {
-    const auto modelo = talvira::maquetar(m_entorno.comunes, impreso);
-    imprimirConDialogo(modelo, m_entorno.recursos, m_entorno.plataforma, this);
-}
-
 void TForm8::BotImprimirClick() {
     if (m_pantalla != Pantalla::lugares || m_lugares->listado().filas.empty()) return;
-    imprimir(talvira::impresoListadoGs(m_entorno.comunes, m_lugares->nombreZona().toStdString(), m_lugares->listado()));
+    const auto impreso =
+        talvira::impresoListadoGs(m_entorno.comunes, m_lugares->nombreZona().toStdString(), m_lugares->listado());
+    imprimirConDialogo(talvira::maquetar(m_entorno.comunes, impreso), m_entorno.recursos, m_entorno.plataforma, this);
 }
 
 void TForm8::imprimirTitulo(const std::vector<int>& comunidades) {
@@ -496,8 +471,7 @@ void TForm8::imprimirTitulo(const std::vector<int>& comunidades) {
     const auto r = talvira::impresoTituloGs(m_entorno.comunes, tituloActual(), comunidades);
     if (r.elegirComunidades) {
         // too long for every community: the student picks them on the map first
-        m_comunidadesElegidas.clear();
-        u.ListImp->clear();
+        m_titulos.empezarEleccion(u.ListImp);
         for (QWidget* w : std::initializer_list<QWidget*>{u.listSelFP, u.reja, u.PanelFpTit, u.PanelFP}) w->hide();
         u.PanelImp->show();
         u.PanelImp->raise();
@@ -506,30 +480,20 @@ void TForm8::imprimirTitulo(const std::vector<int>& comunidades) {
         m_pantalla = Pantalla::seleccionImpresion;
         return;
     }
-    // what is printed is shown too, in the printout's letter
-    u.reja->hide();
-    u.listSelFP->clear();
-    u.listSelFP->setFont(QFont(QStringLiteral("Courier New"), 10 + m_entorno.comunes.ajusteLetra));
-    for (const auto& l : r.impreso.lineas) u.listSelFP->addItem(qtexto(l));
-    u.listSelFP->show();
-    u.PanelSelTit->setText(qtexto(r.impreso.titulo));
-    imprimir(r.impreso);
+    m_titulos.mostrarEImprimir(r.impreso, this);
 }
 
 void TForm8::ListImpClick(int fila) {
-    if (m_pantalla != Pantalla::seleccionImpresion || fila < 0 || fila >= static_cast<int>(m_comunidadesElegidas.size()))
-        return;
-    m_comunidadesElegidas.erase(m_comunidadesElegidas.begin() + fila);
-    delete m_ui->ListImp->takeItem(fila);
+    if (m_pantalla == Pantalla::seleccionImpresion) m_titulos.quitarElegida(fila);
 }
 
 void TForm8::BotAceptarClick() {
     auto& u = *m_ui;
-    if (m_pantalla != Pantalla::seleccionImpresion || m_comunidadesElegidas.empty()) return;
+    if (m_pantalla != Pantalla::seleccionImpresion || m_titulos.comunidadesElegidas().empty()) return;
     u.PanelImp->hide();
     m_titulos.pararMapa();
     u.PanelCarSel->setText(m_titulos.nombreTitulo());
     u.PanelFpTit->show();
     m_pantalla = Pantalla::submenu;
-    imprimirTitulo(m_comunidadesElegidas);
+    imprimirTitulo(m_titulos.comunidadesElegidas());
 }

@@ -119,12 +119,10 @@ private:
     void detalle(int encabezado, const std::vector<std::string>& lineas, bool requisitos);
     void pedirEstadistica(Estadistica e);
     void imprimirTitulo(const std::vector<int>& comunidades);
-    void imprimir(const talvira::Impreso& impreso);
 
     Ui::TForm8* m_ui;
     Pantalla m_pantalla = Pantalla::menu;
     std::unique_ptr<LugaresFp> m_lugares;
     int m_comunidadActual = 0;
     bool m_tituloDesdeLugares = false;
-    std::vector<int> m_comunidadesElegidas;
 };

@@ -39,11 +39,7 @@ class TestMedio : public QObject {
     talvira::Comunes& c() { return *inst->comunes; }
     QString T(int n) { return qtexto(c().textos.t(n)); }
 
-    void abrirPuertaCinco() {
-        menu->abrirPuerta(5);
-        for (int i = 0; i < 5; ++i) menu->TimerPuertaTimer();
-        for (int i = 0; i < 11; ++i) menu->TimerZoomTimer();
-    }
+    void abrirPuertaCinco() { abrirPuertaDelMenu(*menu, 5); }
 
 private slots:
     void init() {
