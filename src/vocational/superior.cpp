@@ -174,18 +174,23 @@ void TForm8::mostrarMenu() {
     m_pantalla = Pantalla::menu;
 }
 
-void TForm8::MenuFP1Click() {
+void TForm8::empezarRecorrido(bool porTitulos) {
     auto& c = m_entorno.comunes;
     auto& u = *m_ui;
     ocultarTodo();
     u.PanelFP->hide();
-    c.modoTitulos = 1;
-    c.modoLugares = 0;
+    c.modoTitulos = porTitulos ? 1 : 0;
+    c.modoLugares = porTitulos ? 0 : 1;
     talvira::rellenarProvincias(c.codigoProvincia);
     u.PanelSel->show();
-    u.PanelSelTit->setText(qtexto(c.textos.t(595)));
+    u.PanelSelTit->setText(porTitulos ? qtexto(c.textos.t(595)) : QString());
     u.PanelSelTit->show();
     u.BotRetrocederFP->show();
+}
+
+void TForm8::MenuFP1Click() {
+    auto& u = *m_ui;
+    empezarRecorrido(true);
     for (QWidget* w : std::initializer_list<QWidget*>{u.reja, u.listSelFP, u.PanelCarSel, u.ListSelLugFP}) w->hide();
     u.listSelFP->setCursor(Qt::PointingHandCursor);
     u.ListPreFam->show();
@@ -194,19 +199,10 @@ void TForm8::MenuFP1Click() {
 }
 
 void TForm8::MenuFP2Click() {
-    auto& c = m_entorno.comunes;
     auto& u = *m_ui;
-    ocultarTodo();
-    u.PanelFP->hide();
-    c.modoLugares = 1;
-    c.modoTitulos = 0;
-    talvira::rellenarProvincias(c.codigoProvincia);
+    empezarRecorrido(false);
     for (QWidget* w : std::initializer_list<QWidget*>{u.ListPreFam, u.ListTitFP, u.Labeltitulo, u.listSelFP, u.reja})
         w->hide();
-    u.PanelSel->show();
-    u.PanelSelTit->clear();
-    u.PanelSelTit->show();
-    u.BotRetrocederFP->show();
     m_lugares->empezar();
     m_comunidadActual = 0;
     m_pantalla = Pantalla::lugares;

@@ -111,6 +111,8 @@ private:
     void prepararControles();
     void conectar();
     void mostrarMenu();
+    // Leaving the start menu for one of the two roads.
+    void empezarRecorrido(bool porTitulos);
     void ocultarTodo();
     void mostrarSubmenu(int titulo);
     void tituloDesdeLugares(int titulo);
