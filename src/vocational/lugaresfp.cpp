@@ -154,7 +154,7 @@ void LugaresFp::mapaClick(int k) {
         ponerTitulos();
         return;
     }
-    if (m_provincias.size() == 1) {
+    if (!conListaDeProvincias()) {
         m_provincia = 1;
         mostrarLocalidades();
         return;
@@ -303,13 +303,13 @@ bool LugaresFp::atras() {
         return false;
     case Nivel::listado:
         // several provinces: the localities of the province again
-        if (m_provincias.size() >= 2) {
+        if (conListaDeProvincias()) {
             mostrarLocalidades();
             return true;
         }
         break;
     case Nivel::localidades:
-        if (m_provincias.size() >= 2) {
+        if (conListaDeProvincias()) {
             mostrarProvincias();
             return true;
         }

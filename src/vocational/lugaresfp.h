@@ -79,6 +79,10 @@ public:
     LugaresFp(Entorno& entorno, const ControlesLugaresFp& controles, talvira::TipoFp tipo, int textoSoloTipo,
               QObject* padre = nullptr);
 
+    // The grado superior road lists a community's provinces even when it has
+    // only one (by default such a community goes straight to its localities).
+    void listarSiempreProvincias(bool siempre) { m_provinciasSiempre = siempre; }
+
     // Connects the clicks on the panel's own controls (the sub-maps, the district
     // list, the province and locality list, the all-FP button, the grid) to it.
     // The community map's clicks stay with the window, which shares that map.
@@ -127,6 +131,7 @@ private:
     void listarRegion(const talvira::LugaresFp& lugares, const QString& nombre);
     void ponerTitulos();
     void vaciarRejilla();
+    bool conListaDeProvincias() const { return m_provincias.size() >= 2 || m_provinciasSiempre; }
     bool enSubmapa() const { return m_nivel == Nivel::comarcas || m_nivel == Nivel::zonas; }
 
     Entorno& m_entorno;
@@ -136,6 +141,7 @@ private:
 
     Nivel m_nivel = Nivel::mapa;
     bool m_todaFp = false;
+    bool m_provinciasSiempre = false;
     int m_comunidad = 0;
     std::vector<talvira::Provincia> m_provincias;
     int m_provincia = 0;  // 1-based among the community's provinces

@@ -77,6 +77,7 @@ void TForm8::prepararControles() {
     u.ListImp->setCursor(Qt::PointingHandCursor);
 
     m_lugares = std::make_unique<LugaresFp>(m_entorno, controlesLugaresFp(u, u.botTodaFP), kTipo, 392);
+    m_lugares->listarSiempreProvincias(true);
 }
 
 void TForm8::ponerTextos() {

@@ -13,6 +13,7 @@
 #include "ui_estadistica.h"
 #include "ui_superior.h"
 #include "ventanas_prueba.h"
+#include "vocational/lugaresfp.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -206,6 +207,38 @@ private slots:
         est->ButtonRetroEstaClick();
         QVERIFY(!est->Timer2.isActive());
         QVERIFY(f8->isVisible());
+    }
+
+    void porLugaresUnaComunidadDeUnaProvinciaMuestraSuProvincia() {
+        auto* u = f8->ui();
+        abrirPuertaDelMenu(*menu, 3);
+        f8->MenuFP2Click();
+        QCOMPARE(f8->pantalla(), TForm8::Pantalla::lugares);
+        QVERIFY(u->PanelEstrellas->isVisible());
+        const int comunidad = 6;  // Cantabria: one province
+        QCOMPARE(talvira::provinciasDe(c(), comunidad).size(), 1u);
+        f8->mapaClick(comunidad);
+        QCOMPARE(f8->lugares().nivel(), LugaresFp::Nivel::provincias);
+        QCOMPARE(u->ListSelLugFP->count(), 1);
+        f8->lugares().ListSelLugFPClick(0);
+        QCOMPARE(f8->lugares().nivel(), LugaresFp::Nivel::localidades);
+        f8->lugares().ListSelLugFPClick(0);
+        QCOMPARE(f8->lugares().nivel(), LugaresFp::Nivel::listado);
+
+        // A grado superior title of the listing opens its sub-menu; back returns to the listing.
+        const auto& filas = f8->lugares().listado().filas;
+        const auto fila = std::find_if(filas.begin(), filas.end(), [](const auto& f) { return f.titulo > 0; });
+        QVERIFY(fila != filas.end());
+        f8->lugares().rejaDblClick(static_cast<int>(fila - filas.begin()));
+        QCOMPARE(f8->pantalla(), TForm8::Pantalla::submenu);
+        QCOMPARE(f8->tituloActual(), fila->titulo);
+        f8->BotRetrocederFPClick();
+        QCOMPARE(f8->pantalla(), TForm8::Pantalla::lugares);
+        QCOMPARE(f8->lugares().nivel(), LugaresFp::Nivel::listado);
+        f8->BotRetrocederFPClick();
+        QCOMPARE(f8->lugares().nivel(), LugaresFp::Nivel::localidades);  // one province, still listed
+        f8->BotRetrocederFPClick();
+        QCOMPARE(f8->lugares().nivel(), LugaresFp::Nivel::provincias);
     }
 
     void unTituloImpresoParaLasComunidadesElegidas() {
