@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace talvira {
 
@@ -72,21 +73,22 @@ LugaresFp lugaresDeProvinciaFp(const Comunes& c, TipoFp tipo, int provincia, boo
     return r;
 }
 
-LugaresFp lugaresDeComarcaFp(const Comunes& c, int m) {
+namespace {
+
+// Places joined by a comarca or Madrid-zone code, unfiltered.
+LugaresFp lugaresUnidos(const Comunes& c, int lista, std::vector<int> lugares) {
     LugaresFp r;
-    r.lista = 4;
-    r.lugares = lugaresDeComarca(c, m);
+    r.lista = lista;
+    r.lugares = std::move(lugares);
     agruparLocalidades(c, r, kClaveLocalidad, nullptr);
     return r;
 }
 
-LugaresFp lugaresDeZonaMadridFp(const Comunes& c, int z) {
-    LugaresFp r;
-    r.lista = 2;
-    r.lugares = lugaresDeZonaMadrid(c, z);
-    agruparLocalidades(c, r, kClaveLocalidad, nullptr);
-    return r;
-}
+}  // namespace
+
+LugaresFp lugaresDeComarcaFp(const Comunes& c, int m) { return lugaresUnidos(c, 4, lugaresDeComarca(c, m)); }
+
+LugaresFp lugaresDeZonaMadridFp(const Comunes& c, int z) { return lugaresUnidos(c, 2, lugaresDeZonaMadrid(c, z)); }
 
 ListadoFp listadoLugaresFp(const Comunes& c, TipoFp tipo, int lista, const std::vector<int>& lugares, bool todaFp,
                            int lugarMarcado, const TablaTexto* tabla) {

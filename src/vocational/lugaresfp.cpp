@@ -116,7 +116,9 @@ void LugaresFp::reanudar() {
 
 void LugaresFp::vaciarRejilla() {
     m_u.reja->clearContents();
+    m_u.reja->clearSpans();
     m_u.reja->setRowCount(1);
+    m_u.reja->clearSelection();
 }
 
 // The heading says which view is listed; the button offers the other one.
@@ -216,6 +218,7 @@ void LugaresFp::mapacClick(int comarca) {
         m_u.listBarcelona->clear();
         for (int l = kPrimeraLocalidadComarcas; l <= c.comarcas.num; ++l)
             m_u.listBarcelona->addItem(qtexto(talvira::recortar(c.comarcas.nombres[static_cast<std::size_t>(l)])));
+        if (auto* encabezado = m_u.listBarcelona->item(kFilaInerte)) encabezado->setFlags(Qt::ItemIsEnabled);
         m_u.listBarcelona->show();
         m_u.listBarcelona->raise();
         m_u.BotCerrar->show();
@@ -266,8 +269,12 @@ void LugaresFp::mostrarListado(int lugarMarcado) {
     if (filas.empty()) filas.emplace_back();  // nothing taught there: an empty grid
     llenarRejilla(*m_u.reja, filas);
     pintarEncabezados(*m_u.reja, qcolor(c.colorGranate));
+    // a title has no telephone: its name may run across both columns
+    for (int fila = 0; fila < static_cast<int>(m_listado.filas.size()); ++fila)
+        if (m_listado.filas[static_cast<std::size_t>(fila)].telefono.empty()) m_u.reja->setSpan(fila, 0, 1, 2);
     m_u.reja->show();
     m_u.PanelCarSel->setText(m_nombreZona);
+    m_u.reja->doItemsLayout();  // the scroll range of the new rows, before scrolling
     if (auto* arriba = m_u.reja->item(m_listado.filaMarcada, 0))
         m_u.reja->scrollToItem(arriba, QAbstractItemView::PositionAtTop);
 }

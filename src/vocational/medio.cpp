@@ -327,6 +327,7 @@ void TForm3::BotRetrocederFPClick() {
         // no printing: the title screen again
         u.PanelImp->hide();
         u.listSelFP->show();
+        for (QWidget* w : botonesTitulo()) w->show();
         m_pantalla = Pantalla::titulo;
         break;
     case Pantalla::lugares:
@@ -374,6 +375,10 @@ void TForm3::tituloDesdeLugares(int titulo) {
 
 // ---- Printing --------------------------------------------------------------------------
 
+std::array<QWidget*, 4> TForm3::botonesTitulo() const {
+    return {m_ui->BotRequisitos, m_ui->BotPuesto, m_ui->botAsig, m_ui->BotImprimir};
+}
+
 void TForm3::imprimir(const talvira::Impreso& impreso) {
     const auto modelo = talvira::maquetar(m_entorno.comunes, impreso);
     imprimirConDialogo(modelo, m_entorno.recursos, m_entorno.plataforma, this);
@@ -393,6 +398,7 @@ void TForm3::imprimirTitulo(const std::vector<int>& comunidades) {
     if (r.elegirComunidades) {
         // too long for every community: the student picks them on the map first
         m_titulos.empezarEleccion(u.ListImp);
+        for (QWidget* w : botonesTitulo()) w->hide();
         u.listSelFP->hide();
         u.reja->hide();
         u.PanelImp->show();
@@ -411,6 +417,7 @@ void TForm3::ListImpClick(int fila) {
 void TForm3::BotAceptarClick() {
     if (m_pantalla != Pantalla::seleccionImpresion || m_titulos.comunidadesElegidas().empty()) return;
     m_ui->PanelImp->hide();
+    for (QWidget* w : botonesTitulo()) w->show();
     m_pantalla = Pantalla::titulo;
     imprimirTitulo(m_titulos.comunidadesElegidas());
 }

@@ -80,6 +80,8 @@ public:
     void BotPuestoClick();
     void botAsigClick();
     void BotRetrocederFPClick();
+    // The title screen of GM title t (a title chosen in a list).
+    void mostrarTitulo(int titulo);
     // Browsing by places and printing.
     void botLug2Click();
     void BotImprimirClick();
@@ -111,10 +113,11 @@ private:
     void pararTemporizadores();
     void mostrarInicio();
     void ocultarTitulo();
-    void mostrarTitulo(int titulo);
     void tituloDesdeLugares(int titulo);
     void imprimirTitulo(const std::vector<int>& comunidades);
     void imprimir(const talvira::Impreso& impreso);
+    // The title screen's detail and print buttons (hidden while communities are picked).
+    std::array<QWidget*, 4> botonesTitulo() const;
 
     Ui::TForm3* m_ui;
     Pantalla m_pantalla = Pantalla::inicio;

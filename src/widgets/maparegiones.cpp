@@ -24,6 +24,7 @@ void MapaRegiones::restaurar() {
 void MapaRegiones::ponerEtiqueta(QLabel* etiqueta, QPoint desplazamiento, int ancho) {
     m_etiqueta = etiqueta;
     m_desplazamiento = desplazamiento;
+    m_anchoEtiqueta = ancho;
     if (m_etiqueta) {
         // The maps' hover label: black on light yellow in a box.
         QPalette amarillo = m_etiqueta->palette();
@@ -62,6 +63,7 @@ void MapaRegiones::moverA(QPoint posicion) {
         } else {
             QWidget* capa = m_etiqueta->parentWidget();
             const QPoint enCapa = capa ? capa->mapFromGlobal(mapToGlobal(posicion)) : posicion;
+            m_etiqueta->setFixedWidth(m_anchoEtiqueta);  // one label may serve maps of different widths
             m_etiqueta->adjustSize();
             m_etiqueta->move(enCapa + m_desplazamiento);
             m_etiqueta->show();

@@ -70,6 +70,7 @@ private:
     std::function<QString(int)> m_nombre;
     QLabel* m_etiqueta = nullptr;
     QPoint m_desplazamiento;
+    int m_anchoEtiqueta = 115;
     int m_region = 0;
 };
 

@@ -27,6 +27,7 @@ void pintarEncabezados(QTableWidget& t, const QColor& fondo);
 template <class Fila>
 void llenarRejilla(QTableWidget& t, const std::vector<Fila>& filas, std::string_view marcaVineta = {}) {
     t.clearContents();
+    t.clearSpans();
     t.setRowCount(static_cast<int>(filas.size()));
     for (int i = 0; i < t.rowCount(); ++i) {
         const auto& f = filas[static_cast<std::size_t>(i)];

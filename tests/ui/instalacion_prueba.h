@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -36,3 +37,14 @@ struct InstalacionPrueba {
     }
     QString ruta(const QString& nombre) const { return carpeta.filePath(nombre); }
 };
+
+// The text of a printout to file, as pdftotext reads it (empty when it cannot);
+// with `comoEnLaPagina` in the page's own layout, line by line across columns.
+inline QString textoDelPdf(const QString& pdf, bool comoEnLaPagina = false) {
+    QProcess p;
+    QStringList argumentos{pdf, QStringLiteral("-")};
+    if (comoEnLaPagina) argumentos.prepend(QStringLiteral("-layout"));
+    p.start(QStringLiteral("pdftotext"), argumentos);
+    if (!p.waitForFinished(30000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}

@@ -21,15 +21,6 @@
 
 namespace {
 
-QString textoDelPdf(const QString& pdf, bool conDisposicion = false) {
-    QProcess p;
-    QStringList argumentos{pdf, QStringLiteral("-")};
-    if (conDisposicion) argumentos.prepend(QStringLiteral("-layout"));
-    p.start(QStringLiteral("pdftotext"), argumentos);
-    if (!p.waitForFinished(30000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 std::set<int> negritasDelModelo(const talvira::ModeloInforme& m) {
     std::set<int> r;
     for (const auto& pagina : m.paginas)

@@ -5,10 +5,14 @@
 // leaving returns to; the exit question.
 
 #include "instalacion_prueba.h"
+#include "core/listadofp.h"
 #include "core/ofertasfp.h"
+#include "core/texto.h"
+#include "core/universidad.h"
 #include "core/titulosfp.h"
 #include "ui_medio.h"
 #include "ventanas_prueba.h"
+#include "vocational/lugaresfp.h"
 
 #include <QtTest>
 
@@ -24,6 +28,26 @@ QStringList columna(const QTableWidget* t, int c) {
     QStringList r;
     for (int i = 0; i < t->rowCount(); ++i) r << (t->item(i, c) ? t->item(i, c)->text() : QString());
     return r;
+}
+
+QStringList textos(const talvira::ListadoFp& l) {
+    QStringList r;
+    for (const auto& f : l.filas) r << qtexto(f.texto);
+    return r;
+}
+
+QStringList nombres(const talvira::LugaresFp& l) {
+    QStringList r;
+    for (const auto& loc : l.localidades) r << qtexto(loc.nombre);
+    return r;
+}
+
+// A point of a map control over region `region` (nothing when none is).
+std::optional<QPoint> puntoDeRegion(const MapaRegiones& mapa, int region) {
+    for (int y = 0; y < mapa.height(); y += 2)
+        for (int x = 0; x < mapa.width(); x += 2)
+            if (mapa.regionEn(QPoint(x, y)) == region) return QPoint(x, y);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -175,6 +199,212 @@ private slots:
         f3->botSalirClick();
         QVERIFY(!f3->isVisible());
         QVERIFY(menu->isVisible());
+    }
+
+    void porLugaresCantabriaAndaluciaCatalunaYMadrid() {
+        using talvira::TipoFp;
+        auto* u = f3->ui();
+        auto& L = f3->lugares();
+        f3->abrir(false);
+        f3->show();
+        f3->botLug2Click();
+        QCOMPARE(f3->pantalla(), TForm3::Pantalla::lugares);
+        QVERIFY(u->mapa->isVisible());
+        QCOMPARE(u->PanelSelTit->text(), T(190) + QStringLiteral(" - ") + T(390));
+
+        // Cantabria has one province: its localities at once.
+        f3->mapaClick(6);
+        QCOMPARE(L.nivel(), LugaresFp::Nivel::localidades);
+        QVERIFY(!u->PanelEstrellas->isVisible());
+        const auto provincias = talvira::provinciasDe(c(), 6);
+        QCOMPARE(provincias.size(), std::size_t{1});
+        const auto cantabria = talvira::lugaresDeProvinciaFp(c(), TipoFp::medio, provincias[0].indice, false);
+        QCOMPARE(lineas(u->ListSelLugFP), nombres(cantabria));
+        QVERIFY(cantabria.localidades.size() > 3);
+        QVERIFY(u->BotTelefono->isVisible());
+        QVERIFY(!u->BotImprimir->isVisible());  // nothing listed yet
+
+        // A locality further down: the province's centres, the grid scrolled to it.
+        const int fila = static_cast<int>(cantabria.localidades.size()) - 1;
+        L.ListSelLugFPClick(fila);
+        const auto listado = talvira::listadoLugaresFp(c(), TipoFp::medio, cantabria.lista, cantabria.lugares, false,
+                                                       cantabria.localidades.back().primerLugar);
+        QCOMPARE(columna(u->reja, 0), textos(listado));
+        QVERIFY(listado.filaMarcada > 0);
+        // (the last rows cannot come to the top: the grid scrolls as far as it goes)
+        const QRect marcada = u->reja->visualItemRect(u->reja->item(listado.filaMarcada, 0));
+        QVERIFY(u->reja->viewport()->rect().contains(marcada));
+        QVERIFY(u->reja->rowAt(0) > 0);
+        QCOMPARE(u->reja->item(listado.filaMarcada, 0)->foreground().color(), QColor(Qt::white));
+        QCOMPARE(u->PanelCarSel->text(), qtexto(provincias[0].nombre));
+        QVERIFY(u->BotImprimir->isVisible());
+
+        // All FP: the localities again, in the other view; a listing then shows every kind.
+        L.BotTelefonoClick();
+        QVERIFY(L.todaFp());
+        QCOMPARE(L.nivel(), LugaresFp::Nivel::localidades);
+        QCOMPARE(u->PanelSelTit->text(), T(190) + QStringLiteral(" - ") + T(391));
+        QCOMPARE(u->BotTelefono->text(), T(390));
+        const auto todas = talvira::lugaresDeProvinciaFp(c(), TipoFp::medio, provincias[0].indice, true);
+        QCOMPARE(lineas(u->ListSelLugFP), nombres(todas));
+        L.ListSelLugFPClick(0);
+        const QStringList filasTodas = columna(u->reja, 0);
+        QVERIFY(filasTodas.filter(QRegularExpression(QStringLiteral("^GS "))).size() > 0);
+        QVERIFY(filasTodas.filter(QRegularExpression(QStringLiteral("^GM "))).size() > 0);
+        // a double click opens nothing in the all-FP view
+        L.rejaDblClick(1);
+        QCOMPARE(f3->pantalla(), TForm3::Pantalla::lugares);
+        // one province: back from the listing to the map, in the grado medio view
+        f3->BotRetrocederFPClick();
+        QCOMPARE(L.nivel(), LugaresFp::Nivel::mapa);
+        QVERIFY(!L.todaFp());
+        QVERIFY(u->mapa->isVisible() && !u->ListSelLugFP->isVisible());
+
+        // Andalucía: provinces → localities → centres, and back step by step.
+        f3->mapaClick(1);
+        QCOMPARE(L.nivel(), LugaresFp::Nivel::provincias);
+        QCOMPARE(u->ListSelLugFP->count(), static_cast<int>(talvira::provinciasDe(c(), 1).size()));
+        L.ListSelLugFPClick(1);
+        QCOMPARE(L.nivel(), LugaresFp::Nivel::localidades);
+        QCOMPARE(u->PanelCarSel->text(), qtexto(talvira::provinciasDe(c(), 1)[1].nombre));
+        L.ListSelLugFPClick(0);
+        QCOMPARE(L.nivel(), LugaresFp::Nivel::listado);
+        QVERIFY(columna(u->reja, 0).first().startsWith(QLatin1Char('-')));
+        for (auto nivel : {LugaresFp::Nivel::localidades, LugaresFp::Nivel::provincias, LugaresFp::Nivel::mapa}) {
+            f3->BotRetrocederFPClick();
+            QCOMPARE(L.nivel(), nivel);
+        }
+
+        // Cataluña: the comarca map, its names on hover; a comarca lists its centres at once.
+        f3->mapaClick(9);
+        QCOMPARE(L.nivel(), LugaresFp::Nivel::comarcas);
+        QVERIFY(u->mapac->isVisible() && !u->mapa->isVisible() && !u->ListSelLugFP->isVisible());
+        int comarca = 1;
+        while (comarca <= 41 &&
+               (comarca == 37 || talvira::listadoLugaresFp(c(), TipoFp::medio, 4,
+                                                           talvira::lugaresDeComarcaFp(c(), comarca).lugares, false)
+                                     .filas.empty()))
+            ++comarca;
+        QVERIFY(comarca <= 41);
+        const auto punto = puntoDeRegion(*u->mapac, comarca);
+        QVERIFY(punto);
+        u->mapac->moverA(*punto);
+        QCOMPARE(u->PanelMapa->text(), qtexto(talvira::recortar(c().comarcas.nombres[static_cast<std::size_t>(comarca)])));
+        L.mapacClick(comarca);
+        QCOMPARE(columna(u->reja, 0),
+                 textos(talvira::listadoLugaresFp(c(), TipoFp::medio, 4, talvira::lugaresDeComarcaFp(c(), comarca).lugares, false)));
+        QCOMPARE(u->PanelCarSel->text(), u->PanelMapa->text());
+        // Barcelonès: its districts, whose heading row does nothing
+        L.mapacClick(37);
+        QVERIFY(u->listBarcelona->isVisible());
+        QCOMPARE(u->listBarcelona->count(), c().comarcas.num - 41);
+        const QStringList antes = columna(u->reja, 0);
+        L.listBarcelonaClick(4);
+        QCOMPARE(columna(u->reja, 0), antes);
+        L.listBarcelonaClick(5);
+        QCOMPARE(u->PanelCarSel->text(), u->listBarcelona->item(5)->text());
+        QCOMPARE(columna(u->reja, 0),
+                 textos(talvira::listadoLugaresFp(c(), TipoFp::medio, 4, talvira::lugaresDeComarcaFp(c(), 47).lugares, false)));
+        L.BotCerrarClick();
+        QVERIFY(!u->listBarcelona->isVisible());
+        f3->BotRetrocederFPClick();
+        QCOMPARE(L.nivel(), LugaresFp::Nivel::mapa);
+
+        // Madrid: the zone map, the zone's towns on hover; a zone lists its centres.
+        f3->mapaClick(13);
+        QVERIFY(u->mapam->isVisible());
+        const auto zona = puntoDeRegion(*u->mapam, 1);
+        QVERIFY(zona);
+        u->mapam->moverA(*zona);
+        QCOMPARE(u->PanelMapa->text(), qtexto(c().zonas.etiqueta(1)));
+        QCOMPARE(u->PanelMapa->width(), 250);
+        L.mapamClick(1);
+        const auto madrid = talvira::listadoLugaresFp(c(), TipoFp::medio, 2, talvira::lugaresDeZonaMadridFp(c(), 1).lugares, false);
+        QCOMPARE(columna(u->reja, 0), textos(madrid));
+        QVERIFY(!madrid.filas.empty());
+
+        // A double click on a title row: that title's screen; back returns to the listing.
+        const auto conTitulo = std::find_if(madrid.filas.begin(), madrid.filas.end(), [](const auto& f) { return f.titulo != 0; });
+        QVERIFY(conTitulo != madrid.filas.end());
+        L.rejaDblClick(static_cast<int>(conTitulo - madrid.filas.begin()));
+        QCOMPARE(f3->pantalla(), TForm3::Pantalla::titulo);
+        QCOMPARE(f3->tituloActual(), conTitulo->titulo);
+        QVERIFY(u->mapa->isVisible() && !u->mapam->isVisible() && !u->BotTelefono->isVisible());
+        QVERIFY(u->BotRequisitos->isVisible());
+        f3->BotRetrocederFPClick();
+        QCOMPARE(f3->pantalla(), TForm3::Pantalla::lugares);
+        QVERIFY(u->mapam->isVisible() && u->reja->isVisible());
+        QCOMPARE(columna(u->reja, 0), textos(madrid));
+        f3->BotRetrocederFPClick();
+        f3->BotRetrocederFPClick();
+        QCOMPARE(f3->pantalla(), TForm3::Pantalla::inicio);
+        QVERIFY(u->botLug2->isVisible() && !u->PanelEstrellas->isVisible());
+    }
+
+    void imprimirUnListadoYUnTituloParaLasComunidadesElegidas() {
+        using talvira::TipoFp;
+        auto* u = f3->ui();
+        auto& p = inst->plataforma;
+        QTemporaryDir carpeta;
+        f3->abrir(false);
+        f3->show();
+
+        // A place listing: titled with the place, printed as listed, no bold rows.
+        p.destinoPdf = carpeta.filePath(QStringLiteral("listado.pdf"));
+        f3->botLug2Click();
+        f3->mapaClick(6);
+        f3->lugares().ListSelLugFPClick(0);
+        f3->BotImprimirClick();
+        QCOMPARE(p.dialogosImprimir, 1);
+        const QString listado = textoDelPdf(p.destinoPdf);
+        QVERIFY2(listado.contains(T(289) + QStringLiteral(": Cantabria - ") + T(113)), qPrintable(listado));
+        // (pdftotext reads runs of blanks as one.)
+        const QString primera = columna(u->reja, 0).first().simplified();
+        QVERIFY2(listado.simplified().contains(primera), qPrintable(primera));
+
+        // A title taught in so many places that all communities are too long.
+        int titulo = 1;
+        while (titulo <= c().numFp2 && !talvira::impresoTituloGm(c(), titulo, {}).elegirComunidades) ++titulo;
+        QVERIFY(titulo <= c().numFp2);
+        f3->mostrarTitulo(titulo);
+        f3->BotImprimirClick();
+        QCOMPARE(f3->pantalla(), TForm3::Pantalla::seleccionImpresion);
+        QCOMPARE(p.dialogosImprimir, 1);
+        QVERIFY(u->PanelImp->isVisible() && u->PanelEstrellas->isVisible());
+        QCOMPARE(u->LabelSelCom1->text(), T(558) + QStringLiteral(" ") + T(559));
+        QVERIFY(!u->BotRequisitos->isVisible() && !u->BotImprimir->isVisible());
+        // Each community once; a click on the list takes one out.
+        std::vector<int> ofrecen;
+        for (int k = 1; k <= talvira::kComunidades; ++k)
+            if (talvira::communityOffers(c(), TipoFp::medio, titulo, k)) ofrecen.push_back(k);
+        QVERIFY(ofrecen.size() >= 3);
+        const int a = ofrecen[0], b = ofrecen[1];
+        auto nombre = [this](int k) { return qtexto(talvira::nombreComunidad(c(), k)); };
+        for (int k : {b, a, b}) f3->mapaClick(k);
+        QCOMPARE(f3->comunidadesElegidas(), (std::vector<int>{b, a}));
+        QCOMPARE(lineas(u->ListImp), (QStringList{nombre(b), nombre(a)}));
+        f3->ListImpClick(0);
+        f3->mapaClick(b);
+        QCOMPARE(f3->comunidadesElegidas(), (std::vector<int>{a, b}));
+
+        p.destinoPdf = carpeta.filePath(QStringLiteral("titulo.pdf"));
+        f3->BotAceptarClick();
+        QCOMPARE(p.dialogosImprimir, 2);
+        QCOMPARE(f3->pantalla(), TForm3::Pantalla::titulo);
+        QVERIFY(!u->PanelImp->isVisible());
+        QVERIFY(u->BotRequisitos->isVisible() && u->BotImprimir->isVisible());
+        const auto esperado = talvira::impresoTituloGm(c(), titulo, {a, b}).impreso;
+        // what is printed is on the screen too, the communities in the order picked
+        QStringList enPantalla;
+        for (const auto& l : esperado.lineas) enPantalla << qtexto(l);
+        QCOMPARE(lineas(u->listSelFP), enPantalla);
+        if (esperado.lineas.size() > 74) QCOMPARE(p.orientacionImpresion, QPageLayout::Landscape);
+        const QString texto = textoDelPdf(p.destinoPdf, true).simplified();
+        auto encabezado = [&](int k) { return QStringLiteral("*** ") + nombre(k).toUpper() + QStringLiteral(" ***"); };
+        QVERIFY2(texto.contains(encabezado(a)), qPrintable(texto));
+        QVERIFY(texto.contains(encabezado(b)));
+        QVERIFY(!texto.contains(encabezado(ofrecen[2])));  // a community not picked
+        QVERIFY(c().negritas.empty());
     }
 
     void elAsistenteTraeSoloElBotonDeTitulosVolando() {
