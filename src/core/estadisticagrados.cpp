@@ -147,6 +147,68 @@ int finBarra(GraficoGrados g, double valor) {
     return geometria_grafico::finNombre + 2 * static_cast<int>(std::lround(valor)) + desplazamiento;
 }
 
+std::vector<FilaDibujo> dibujoGrafico(GraficoGrados grafico, const std::vector<FilaGrafico>& filas) {
+    namespace g = geometria_grafico;
+    using Tipo = FilaGrafico::Tipo;
+    constexpr Color kVerdesTriple[3] = {Color{0x006000}, Color{0x00A000}, Color{0x00FF00}};
+    std::vector<FilaDibujo> dibujo;
+    if (grafico == GraficoGrados::ninguno) return dibujo;
+    for (std::size_t i = 0; i < filas.size(); ++i) {
+        const auto& f = filas[i];
+        const int arriba = arribaFila(static_cast<int>(i) + 1);
+        const int y = arriba + g::bajadaTexto;
+        FilaDibujo d;
+        switch (f.tipo) {
+            case Tipo::vacia: break;
+            case Tipo::cabecera: d.textos.push_back({g::finNombre, y, true, f.nombre, colores::marino}); break;
+            case Tipo::comparacion:
+                d.textos.push_back({g::xComparacion, y, false, f.nombre, colores::granate});
+                if (!f.columnas.empty()) d.textos.push_back({g::xColumnas, y, false, f.columnas, colores::marino});
+                break;
+            case Tipo::barra: {
+                d.textos.push_back({g::finNombre, y, true, f.nombre, Color{0x000000}});
+                if (f.categoria >= 1 && f.categoria <= 5)
+                    d.imagen = {0, imagenDeCategoria(f.categoria), g::imagenRama, arriba - g::subidaImagen};
+                BarraGrafico b;
+                b.x0 = g::inicioBarra;
+                b.x1 = finBarra(grafico, f.valor);
+                b.arriba = arriba;
+                b.alto = g::altoFila;
+                b.relleno = colores::verdeBarra;
+                b.anchoCaja = g::anchoCaja;
+                b.separacion = g::separacionCaja;
+                b.margen = g::margenEtiqueta;
+                b.etiqueta = f.etiqueta;
+                b.colorEtiqueta = colores::rojo;
+                d.barras.push_back(b);
+                break;
+            }
+            case Tipo::triple: {
+                d.textos.push_back({g::finNombre, y, true, f.nombre, Color{0x000000}});
+                d.imagen = {1, 0, g::imagenPunto, y};
+                int x = g::inicioBarra;
+                for (std::size_t k = 0; k < 3; ++k) {
+                    const int ancho = g::pixelesPorPunto * f.tres[k];
+                    BarraGrafico b;
+                    b.x0 = x;
+                    b.x1 = x + ancho;
+                    b.arriba = arriba;
+                    b.alto = g::altoFila;
+                    b.relleno = kVerdesTriple[k];
+                    b.contorno = false;
+                    d.barras.push_back(b);
+                    d.textos.push_back({x + g::margenTriple, y, false, std::to_string(f.tres[k]) + "%", colores::rojo,
+                                        true, colores::amarillo});
+                    x += ancho;
+                }
+                break;
+            }
+        }
+        dibujo.push_back(std::move(d));
+    }
+    return dibujo;
+}
+
 RotulosGrafico rotulosGrafico(GraficoGrados g, const Textos& t) {
     switch (g) {
         case GraficoGrados::ninguno:

@@ -5,6 +5,7 @@
 // horizontal bar chart, and the performance rate of 29 fields of study. The
 // figures are constants of the program; the chart only sorts and scales them.
 
+#include "core/graficobarras.h"
 #include "core/textos.h"
 
 #include <array>
@@ -79,6 +80,10 @@ inline constexpr int margenTriple = 5;      // value over a three-bar bar, from 
 int arribaFila(int r);
 // Right end of a bar: enrolment bars are 20 pixels longer than the others.
 int finBarra(GraficoGrados g, double valor);
+
+// The chart's rows as they are drawn: picture list 0 holds the 40 x 40 branch
+// pictures, list 1 the small list picture of three-bar rows.
+std::vector<FilaDibujo> dibujoGrafico(GraficoGrados g, const std::vector<FilaGrafico>& filas);
 
 // The two explanation labels of a chart (ninguno: the labels on opening).
 struct RotulosGrafico {

@@ -158,20 +158,25 @@ ImpresoTituloFp impresoTituloGm(const Comunes& c, int titulo, const std::vector<
     seccion(312, modulos);
     lineas.insert(lineas.end(), {std::string(34, '_'), "", "-" + mayusculas(T.t(317)), ""});
 
+    r.elegirComunidades = anadirCentros(c, TipoFp::medio, titulo, comunidades, imp);
+    return r;
+}
+
+bool anadirCentros(const Comunes& c, TipoFp tipo, int titulo, const std::vector<int>& comunidades, Impreso& imp) {
+    auto& lineas = imp.lineas;
     std::vector<int> elegidas = comunidades;
     const bool todas = elegidas.empty();
     if (todas)
         for (int k = 1; k <= kComunidades; ++k) elegidas.push_back(k);
     for (int k : elegidas) {
-        const auto centros = lugaresDeTitulo(c, TipoFp::medio, titulo, k);
+        const auto centros = lugaresDeTitulo(c, tipo, titulo, k);
         if (centros.empty()) continue;
         lineas.push_back("***  " + mayusculas(primerosCaracteres(nombreComunidad(c, k), 30)) + "  ***");
         imp.negritas.push_back(static_cast<int>(lineas.size()));
         lineas.push_back("");
         for (const auto& f : centros) lineas.push_back(lineaConTelefono(f.texto, f.telefono));
     }
-    r.elegirComunidades = hayQueElegirComunidades(static_cast<int>(lineas.size()), todas);
-    return r;
+    return hayQueElegirComunidades(static_cast<int>(lineas.size()), todas);
 }
 
 }  // namespace talvira

@@ -78,6 +78,13 @@ struct ImpresoTituloFp {
 };
 ImpresoTituloFp impresoTituloGm(const Comunes& c, int titulo, const std::vector<int>& comunidades);
 
+// The centres part of a title printout, appended to `imp`: for each community in
+// `comunidades` (the 19 when empty) that has centres teaching the title, a bold
+// heading "***  " + its upper-cased name + "  ***", an empty row, then one row per
+// centre (place followed by its telephone). True when the student has to pick
+// communities first (hayQueElegirComunidades on the whole printout).
+bool anadirCentros(const Comunes& c, TipoFp tipo, int titulo, const std::vector<int>& comunidades, Impreso& imp);
+
 // The community-picking threshold: a printout of `lineas` lines for all the
 // communities is too long from 151 lines on.
 bool hayQueElegirComunidades(int lineas, bool todasLasComunidades);

@@ -10,6 +10,8 @@
 #include "vocational/certifiU.h"
 #include "vocational/inipro.h"
 #include "vocational/medio.h"
+#include "vocational/superior.h"
+#include "statistics/estadistica.h"
 #include "startup/plataforma.h"
 #include "startup/recursos.h"
 #include "startup/traduccionesqt.h"
@@ -106,6 +108,20 @@ void enlazarCatalogo(Ventanas& v) {
                          [cat, f1 = v.form1](int d) { cat->mostrarRequisitosGrado(f1->textoRequisitos(d)); });
 }
 
+void enlazarSuperior(Ventanas& v) {
+    auto* f8 = v.form8;
+    auto* est = v.estadisticas;
+    if (!f8 || !est) return;
+    QObject::connect(f8, &TForm8::estadisticaPedida, est, [f8, est](TForm8::Estadistica e, int titulo) {
+        switch (e) {
+            case TForm8::Estadistica::lugaresPorTitulo: est->labelEstad1Click(titulo); break;
+            case TForm8::Estadistica::porFamilia: est->labelEstad3Click(); break;
+            case TForm8::Estadistica::estudiosEmpleo: est->labelEstad4Click(); break;
+        }
+        est->mostrarDesde(f8);
+    });
+}
+
 std::vector<PasoCreacion> pasosCreacion() {
     auto crearExplorador = [](Entorno& e) {
         auto* w = new TForm1(e);
@@ -132,12 +148,22 @@ std::vector<PasoCreacion> pasosCreacion() {
     return {
         {"Tform0", [](Entorno& e) { e.ventanas.form0 = new Tform0(e); }, 10},
         {"TForm6", [](Entorno& e) { e.ventanas.form6 = new TForm6(e); }, 0},
-        {"TEstadisticas", {}, 0},
+        {"TEstadisticas", [](Entorno& e) { e.ventanas.estadisticas = new TEstadisticas(e); }, 0},
         {"TFormEstGra", [](Entorno& e) { e.ventanas.formEstGra = new TFormEstGra(e); }, 0},
         {"TForm7", [](Entorno& e) { e.ventanas.form7 = new TForm7(e); }, 20},
         {"TForm1", crearExplorador, 0},
         // The windows not built yet still load, in their place, what they load at creation.
-        {"TForm8", [](Entorno& e) { talvira::cargarFicherosSuperior(e.comunes, e.plataforma); }, 30},
+        {"TForm8",
+         [](Entorno& e) {
+             auto* w = new TForm8(e);
+             e.ventanas.form8 = w;
+             enlazarSuperior(e.ventanas);
+             e.ventanas.form0->registrarPuerta(3, [w] {
+                 w->abrir();
+                 return w;
+             });
+         },
+         30},
         {"TFormCon",
          [](Entorno& e) {
              talvira::cargarCuestionarioConsejo(e.comunes, e.plataforma);

@@ -33,6 +33,10 @@ void enlazarEsquema(Ventanas& v);
 // requirements. Runs when the catalogue is created (after the explorer).
 void enlazarCatalogo(Ventanas& v);
 
+// The grado superior window's link to the statistics window: its statistics
+// buttons open one view of it. Runs when the grado superior window is created.
+void enlazarSuperior(Ventanas& v);
+
 // The eighteen windows, in creation order.
 std::vector<PasoCreacion> pasosCreacion();
 

@@ -2,7 +2,7 @@
 #include "widgets/estilo.h"
 
 #include "core/direcciones.h"
-#include "statistics/graficogrados.h"
+#include "widgets/graficobarras.h"
 #include "widgets/lienzo.h"
 #include "widgets/listaimagenes.h"
 #include "startup/plataforma.h"
@@ -41,9 +41,9 @@ void TFormEstGra::FormCreate() {
     }
 
     const QList<QImage> punto = cargarLista(listas::grados);
-    u.chart1->ponerDibujos(cargarLista(listas::ramas),
-                           punto.size() > listas::imagenGrado::punto ? punto[listas::imagenGrado::punto] : QImage(),
-                           qcolor(c.colorPanel));
+    QList<QImage> vineta;
+    if (punto.size() > listas::imagenGrado::punto) vineta.append(punto[listas::imagenGrado::punto]);
+    u.chart1->ponerDibujos({cargarLista(listas::ramas), vineta}, qcolor(c.colorPanel));
 
     // The performance-rate grid: two columns of 400 and 80 pixels, 30 rows.
     u.reja->setColumnCount(2);
@@ -101,7 +101,8 @@ void TFormEstGra::mostrarDesde(QWidget* origen) {
     u.LabelEst2->move(u.LabelEst2->x(), 35);
     u.LabelEst1->setText(qtexto(r.est1));
     u.LabelEst2->setText(qtexto(r.est2));
-    u.chart1->mostrar(talvira::GraficoGrados::ninguno, {});
+    m_grafico = talvira::GraficoGrados::ninguno;
+    u.chart1->mostrar({});
     u.ButtonMasDet->hide();
     u.reja->hide();
     u.chart1->show();
@@ -114,7 +115,8 @@ void TFormEstGra::mostrarDesde(QWidget* origen) {
 void TFormEstGra::elegir(talvira::GraficoGrados g) {
     const auto& t = m_entorno.comunes.textos;
     auto& u = *m_ui;
-    u.chart1->mostrar(g, talvira::filasGrafico(g, t));
+    m_grafico = g;
+    u.chart1->mostrar(talvira::dibujoGrafico(g, talvira::filasGrafico(g, t)));
     const auto r = talvira::rotulosGrafico(g, t);
     u.LabelEst1->setText(qtexto(r.est1));
     u.LabelEst2->setText(qtexto(r.est2));
@@ -172,7 +174,7 @@ void TFormEstGra::LabelWeb2Click() {
     m_entorno.plataforma.abrirEnEscritorio(QUrl(QString::fromLatin1(talvira::direcciones::indicadoresOcde)));
 }
 
-talvira::GraficoGrados TFormEstGra::graficoActual() const { return m_ui->chart1->grafico(); }
+talvira::GraficoGrados TFormEstGra::graficoActual() const { return m_grafico; }
 
 void TFormEstGra::subrayarWeb(bool subrayado) {
     for (auto* web : {m_ui->LabelWeb, m_ui->LabelWeb2}) {

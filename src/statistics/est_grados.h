@@ -50,4 +50,5 @@ private:
 
     Ui::TFormEstGra* m_ui;
     QWidget* m_origen = nullptr;
+    talvira::GraficoGrados m_grafico = talvira::GraficoGrados::ninguno;
 };

@@ -24,6 +24,18 @@ constexpr std::size_t kNombreProvincia = 55;
 
 }  // namespace
 
+void LugaresFp::conectar() {
+    connect(m_u.mapac, &MapaRegiones::regionPulsada, this, &LugaresFp::mapacClick);
+    connect(m_u.mapam, &MapaRegiones::regionPulsada, this, &LugaresFp::mapamClick);
+    connect(m_u.listBarcelona, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { listBarcelonaClick(m_u.listBarcelona->row(i)); });
+    connect(m_u.BotCerrar, &QPushButton::clicked, this, &LugaresFp::BotCerrarClick);
+    connect(m_u.ListSelLugFP, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { ListSelLugFPClick(m_u.ListSelLugFP->row(i)); });
+    connect(m_u.botTodaFP, &QPushButton::clicked, this, &LugaresFp::BotTelefonoClick);
+    connect(m_u.reja, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { rejaDblClick(fila); });
+}
+
 LugaresFp::LugaresFp(Entorno& entorno, const ControlesLugaresFp& controles, talvira::TipoFp tipo, int textoSoloTipo,
                      QObject* padre)
     : QObject(padre), m_entorno(entorno), m_u(controles), m_tipo(tipo), m_textoSoloTipo(textoSoloTipo) {
@@ -144,7 +156,7 @@ void LugaresFp::mapaClick(int k) {
         ponerTitulos();
         return;
     }
-    if (m_provincias.size() == 1) {
+    if (!conListaDeProvincias()) {
         m_provincia = 1;
         mostrarLocalidades();
         return;
@@ -298,13 +310,13 @@ bool LugaresFp::atras() {
         return false;
     case Nivel::listado:
         // several provinces: the localities of the province again
-        if (m_provincias.size() >= 2) {
+        if (conListaDeProvincias()) {
             mostrarLocalidades();
             return true;
         }
         break;
     case Nivel::localidades:
-        if (m_provincias.size() >= 2) {
+        if (conListaDeProvincias()) {
             mostrarProvincias();
             return true;
         }

@@ -45,6 +45,27 @@ struct ControlesLugaresFp {
     QPushButton* BotImprimir = nullptr;
 };
 
+// The panel's controls from a window's form that names them as the panel does;
+// the all-FP button is the window's own.
+template <typename Formulario>
+ControlesLugaresFp controlesLugaresFp(Formulario& u, QPushButton* botTodaFP) {
+    ControlesLugaresFp c;
+    c.PanelEstrellas = u.PanelEstrellas;
+    c.mapa = u.mapa;
+    c.mapac = u.mapac;
+    c.mapam = u.mapam;
+    c.PanelMapa = u.PanelMapa;
+    c.listBarcelona = u.listBarcelona;
+    c.BotCerrar = u.BotCerrar;
+    c.ListSelLugFP = u.ListSelLugFP;
+    c.reja = u.reja;
+    c.PanelSelTit = u.PanelSelTit;
+    c.PanelCarSel = u.PanelCarSel;
+    c.botTodaFP = botTodaFP;
+    c.BotImprimir = u.BotImprimir;
+    return c;
+}
+
 class LugaresFp final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LugaresFp)
@@ -57,6 +78,15 @@ public:
     // interface text of its "only this kind" view (390 grado medio, 392 superior).
     LugaresFp(Entorno& entorno, const ControlesLugaresFp& controles, talvira::TipoFp tipo, int textoSoloTipo,
               QObject* padre = nullptr);
+
+    // The grado superior road lists a community's provinces even when it has
+    // only one (by default such a community goes straight to its localities).
+    void listarSiempreProvincias(bool siempre) { m_provinciasSiempre = siempre; }
+
+    // Connects the clicks on the panel's own controls (the sub-maps, the district
+    // list, the province and locality list, the all-FP button, the grid) to it.
+    // The community map's clicks stay with the window, which shares that map.
+    void conectar();
 
     // The community map, nothing chosen, the own-kind view.
     void empezar();
@@ -101,6 +131,7 @@ private:
     void listarRegion(const talvira::LugaresFp& lugares, const QString& nombre);
     void ponerTitulos();
     void vaciarRejilla();
+    bool conListaDeProvincias() const { return m_provincias.size() >= 2 || m_provinciasSiempre; }
     bool enSubmapa() const { return m_nivel == Nivel::comarcas || m_nivel == Nivel::zonas; }
 
     Entorno& m_entorno;
@@ -110,6 +141,7 @@ private:
 
     Nivel m_nivel = Nivel::mapa;
     bool m_todaFp = false;
+    bool m_provinciasSiempre = false;
     int m_comunidad = 0;
     std::vector<talvira::Provincia> m_provincias;
     int m_provincia = 0;  // 1-based among the community's provinces

@@ -27,27 +27,24 @@ namespace {
 
 constexpr auto kTipo = talvira::TipoFp::medio;
 
-// Icons (of the main menu's icon list) of the nine family groups, by row.
-constexpr int kIconoGrupo[talvira::GruposFamilias::kGrupos] = {1, 2, 5, 12, 0, 9, 19, 16, 21};
-// Icons of the family headers 1..24 (index 0 unused).
+// Icons (of the main menu's icon list) of the family headers 1..24 (index 0 unused).
 constexpr int kIconoCabecera[25] = {-1, 1, 31, 39, 2, 32, 3, 36, 4, 33, 0, 18, 37,
                                     19, 7, 12, 38, 8, 35, 21, 16, 40, 14, 41, 42};
-constexpr int kIconoVolver = 43;
-constexpr int kIconoOtraFamilia = 9;  // rows after the third of a family list
-constexpr int kAltoGrupos = 301, kAltoFamilias = 169;
+constexpr int kAltoFamilias = 169;
 
 }  // namespace
 
-TForm3::TForm3(Entorno& entorno) : VentanaModulo(entorno, QStringLiteral("Form3")), m_ui(new Ui::TForm3) {
+TForm3::TForm3(Entorno& entorno)
+    : VentanaModulo(entorno, QStringLiteral("Form3")),
+      m_titulos(entorno, {kTipo, kIconoCabecera, kAltoFamilias}),
+      TimerEstrellas(m_titulos.TimerEstrellas),
+      TimerParpadeo(m_titulos.TimerParpadeo),
+      m_ui(new Ui::TForm3) {
     m_ui->setupUi(cliente());
     FormCreate();
 }
 
 TForm3::~TForm3() { delete m_ui; }
-
-bool TForm3::ofreceTitulo(int comunidad) const {
-    return comunidad >= 1 && comunidad <= talvira::kComunidades && m_ofreceTitulo[static_cast<std::size_t>(comunidad)];
-}
 
 void TForm3::FormCreate() {
     pintarFondos();
@@ -56,8 +53,6 @@ void TForm3::FormCreate() {
     ponerTextos();
     conectar();
     heli.setInterval(1);
-    TimerEstrellas.setInterval(200);
-    TimerParpadeo.setInterval(200);
     mostrarInicio();
 }
 
@@ -69,8 +64,8 @@ void TForm3::pintarFondos() {
 void TForm3::prepararControles() {
     const auto& c = m_entorno.comunes;
     auto& u = *m_ui;
-    m_iconos = cargarLista(listas::iconos);
-    m_imagenesGrados = cargarLista(listas::grados);
+    m_titulos.ponerControles({u.ListPreFam, u.ListTit, u.Labeltitulo, u.PanelSelTit, u.PanelCarSel, u.listSelFP, u.reja,
+                              u.mapa, u.PanelEstrellas, u.PanelMapa});
 
     for (Etiqueta* e : {u.LabelFP1, u.LabelFPGM, u.LabelAno}) {
         e->ponerColorLetra(qcolor(c.colorLetra));
@@ -82,35 +77,12 @@ void TForm3::prepararControles() {
     for (QPushButton* b : {u.botTit2, u.botLug2, u.botSalir})
         b->setFont(QFont(QStringLiteral("Sans"), 14, QFont::Bold));
 
-    QPalette titulo = u.PanelSelTit->palette();
-    titulo.setColor(QPalette::WindowText, qcolor(c.colorTitulo));
-    for (QLabel* l : {u.PanelSelTit, u.PanelCarSel, u.Labeltitulo}) l->setPalette(titulo);
-    u.PanelSelTit->setFont(QFont(QStringLiteral("Sans"), 12, QFont::Bold));
-    u.PanelCarSel->setFont(QFont(QStringLiteral("Sans"), 14, QFont::Bold));
-    u.PanelCarSel->setWordWrap(true);
-    u.Labeltitulo->setFont(QFont(QStringLiteral("Sans"), 12));
     u.LabAyuGM->setFont(QFont(QStringLiteral("Sans"), 12));
-    u.ListTit->setFont(QFont(QStringLiteral("Sans"), 10));
-    u.ListPreFam->setIconSize(QSize(listas::iconos.ancho, listas::iconos.alto));
-    u.ListPreFam->setCursor(Qt::PointingHandCursor);
-    u.ListTit->setCursor(Qt::PointingHandCursor);
-    u.ListTit->setIconSize(QSize(listas::grados.ancho, listas::grados.alto));
-    u.listSelFP->setIconSize(QSize(listas::grados.ancho, listas::grados.alto));
-    u.listSelFP->setSelectionMode(QAbstractItemView::NoSelection);
-
-    prepararRejilla(*u.reja, 360, 85);
-    u.reja->setMouseTracking(true);
     for (QLabel* l : {u.LabelSelCom1, u.LabelSelCom2}) l->setFont(QFont(QStringLiteral("Sans"), 9));
     u.ListImp->setCursor(Qt::PointingHandCursor);
 
-    m_lugares = std::make_unique<LugaresFp>(
-        m_entorno,
-        ControlesLugaresFp{u.PanelEstrellas, u.mapa, u.mapac, u.mapam, u.PanelMapa, u.listBarcelona, u.BotCerrar,
-                           u.ListSelLugFP, u.reja, u.PanelSelTit, u.PanelCarSel, u.BotTelefono, u.BotImprimir},
-        kTipo, 390);
+    m_lugares = std::make_unique<LugaresFp>(m_entorno, controlesLugaresFp(u, u.BotTelefono), kTipo, 390);
 
-    prepararMapa(*u.mapa, m_entorno.recursos.dibujoMapa, c.mascaras.comunidades, nombresDeComunidades(c), u.PanelMapa,
-                 QPoint(12, 20), c.anchoEtiquetaRegion);
     if (!m_entorno.recursos.dibujoHeli.isNull())
         u.HeliPeque->setPixmap(QPixmap::fromImage(m_entorno.recursos.dibujoHeli).scaled(u.HeliPeque->size(), Qt::KeepAspectRatio));
 }
@@ -142,8 +114,6 @@ void TForm3::ponerTextos() {
 void TForm3::conectar() {
     auto& u = *m_ui;
     connect(&heli, &QTimer::timeout, this, &TForm3::heliTimer);
-    connect(&TimerEstrellas, &QTimer::timeout, this, &TForm3::TimerEstrellasTimer);
-    connect(&TimerParpadeo, &QTimer::timeout, this, &TForm3::TimerParpadeoTimer);
     connect(u.botTit2, &QPushButton::clicked, this, &TForm3::botTit2Click);
     connect(u.botSalir, &QPushButton::clicked, this, &TForm3::botSalirClick);
     connect(u.ListPreFam, &QListWidget::itemClicked, this,
@@ -160,17 +130,8 @@ void TForm3::conectar() {
     connect(u.BotAceptar, &QPushButton::clicked, this, &TForm3::BotAceptarClick);
     connect(u.ListImp, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { ListImpClick(m_ui->ListImp->row(i)); });
     // the by-places panel
-    LugaresFp* l = m_lugares.get();
-    connect(u.mapac, &MapaRegiones::regionPulsada, l, &LugaresFp::mapacClick);
-    connect(u.mapam, &MapaRegiones::regionPulsada, l, &LugaresFp::mapamClick);
-    connect(u.listBarcelona, &QListWidget::itemClicked, l,
-            [this](QListWidgetItem* i) { m_lugares->listBarcelonaClick(m_ui->listBarcelona->row(i)); });
-    connect(u.BotCerrar, &QPushButton::clicked, l, &LugaresFp::BotCerrarClick);
-    connect(u.ListSelLugFP, &QListWidget::itemClicked, l,
-            [this](QListWidgetItem* i) { m_lugares->ListSelLugFPClick(m_ui->ListSelLugFP->row(i)); });
-    connect(u.BotTelefono, &QPushButton::clicked, l, &LugaresFp::BotTelefonoClick);
-    connect(u.reja, &QTableWidget::cellDoubleClicked, l, [this](int fila, int) { m_lugares->rejaDblClick(fila); });
-    connect(l, &LugaresFp::tituloElegido, this, &TForm3::tituloDesdeLugares);
+    m_lugares->conectar();
+    connect(m_lugares.get(), &LugaresFp::tituloElegido, this, &TForm3::tituloDesdeLugares);
     // The map's name label goes away over the floor and the grid.
     connect(u.degradeMapa2, &Lienzo::ratonMovido, this, [this] { m_ui->PanelMapa->hide(); });
     connect(u.reja, &QTableWidget::entered, this, [this] { m_ui->PanelMapa->hide(); });
@@ -252,89 +213,33 @@ void TForm3::botTit2Click() {
     u.BotRetrocederFP->show();
     u.reja->hide();
     u.ListPreFam->show();
-    listarGrupos();
+    m_titulos.listarGrupos();
     m_pantalla = Pantalla::grupos;
 }
 
-void TForm3::listarGrupos() {
-    auto& u = *m_ui;
-    const auto& grupos = m_entorno.comunes.gruposGm;
-    u.ListPreFam->clear();
-    for (int g = 1; g <= grupos.num; ++g) {
-        auto* item = new QListWidgetItem(qtexto(grupos.nombres[static_cast<std::size_t>(g)]), u.ListPreFam);
-        item->setIcon(QIcon(QPixmap::fromImage(m_iconos.value(kIconoGrupo[g - 1]))));
-    }
-    u.ListPreFam->resize(u.ListPreFam->width(), kAltoGrupos);
-    u.ListTit->hide();
-    u.Labeltitulo->hide();
-    m_nivelGrupos = true;
-    m_familiaFila.clear();
-}
-
-QIcon TForm3::iconoFamilia(int fila) const {
-    if (fila == 0) return QIcon(QPixmap::fromImage(m_iconos.value(kIconoVolver)));
-    if (fila > 3) return QIcon(QPixmap::fromImage(m_iconos.value(kIconoOtraFamilia)));
-    // a header without an icon of its own keeps the one of the row above
-    for (int f = fila; f >= 1; --f) {
-        const int h = m_familiaFila[static_cast<std::size_t>(f)];
-        if (h >= 1 && h <= 24) return QIcon(QPixmap::fromImage(m_iconos.value(kIconoCabecera[h])));
-    }
-    return {};
-}
-
 void TForm3::ListPreFamMouseUp(int fila) {
-    auto& c = m_entorno.comunes;
-    auto& u = *m_ui;
-    if (fila < 0) return;
-    if (m_nivelGrupos) {
-        if (fila >= c.gruposGm.num) return;
-        m_grupo = fila + 1;
-        const auto familias = talvira::familiasDeGrupo(c, kTipo, m_grupo);
-        u.ListPreFam->clear();
-        m_familiaFila.assign(1, 0);
-        new QListWidgetItem(qtexto(c.textos.t(82)), u.ListPreFam);
-        for (const auto& f : familias) {
-            new QListWidgetItem(qtexto(f.nombre), u.ListPreFam);
-            m_familiaFila.push_back(f.cabecera);
-        }
-        for (int r = 0; r < u.ListPreFam->count(); ++r) u.ListPreFam->item(r)->setIcon(iconoFamilia(r));
-        u.ListPreFam->resize(u.ListPreFam->width(), m_grupo == 6 ? kAltoGrupos : kAltoFamilias);
-        m_nivelGrupos = false;
-        u.PanelSelTit->setText(qtexto(c.textos.t(578)));
-        m_pantalla = Pantalla::familias;
-        return;
+    switch (m_titulos.elegirFila(fila)) {
+        case NavegacionTitulos::Eleccion::grupo: m_pantalla = Pantalla::familias; break;
+        case NavegacionTitulos::Eleccion::volver: BotRetroFamiClick(); break;
+        case NavegacionTitulos::Eleccion::familia:
+        case NavegacionTitulos::Eleccion::nada: break;
     }
-    if (fila == 0) {
-        BotRetroFamiClick();
-        return;
-    }
-    if (fila >= static_cast<int>(m_familiaFila.size())) return;
-    u.ListPreFam->setCurrentRow(fila);
-    const QString familia = u.ListPreFam->item(fila)->text().trimmed();
-    m_tituloFila = talvira::titlesOfHeader(c, kTipo, m_familiaFila[static_cast<std::size_t>(fila)]);
-    u.ListTit->clear();
-    const QIcon vineta(QPixmap::fromImage(m_imagenesGrados.value(listas::imagenGrado::punto)));
-    for (int t : m_tituloFila) new QListWidgetItem(vineta, qtexto(talvira::titleName(c, kTipo, t)), u.ListTit);
-    u.ListTit->show();
-    u.Labeltitulo->move(u.ListTit->x(), u.ListTit->y() - 25);
-    u.Labeltitulo->setText(familia + QStringLiteral(" - ") + qtexto(c.textos.t(307)) + QStringLiteral("..."));
-    u.Labeltitulo->show();
 }
 
 void TForm3::BotRetroFamiClick() {
     m_ui->ListPreFam->show();
-    listarGrupos();
+    m_titulos.listarGrupos();
     m_pantalla = Pantalla::grupos;
 }
 
 void TForm3::ListTitMouseUp(int fila) {
-    if (fila < 0 || fila >= static_cast<int>(m_tituloFila.size())) return;
+    const int titulo = m_titulos.tituloDeFila(fila);
+    if (titulo == 0) return;
     m_tituloDesdeLugares = false;
-    mostrarTitulo(m_tituloFila[static_cast<std::size_t>(fila)]);
+    mostrarTitulo(titulo);
 }
 
 void TForm3::mostrarTitulo(int titulo) {
-    auto& c = m_entorno.comunes;
     auto& u = *m_ui;
     for (QWidget* w : {static_cast<QWidget*>(u.ListPreFam), static_cast<QWidget*>(u.ListTit),
                        static_cast<QWidget*>(u.Labeltitulo), static_cast<QWidget*>(u.LabAyuGM),
@@ -345,129 +250,57 @@ void TForm3::mostrarTitulo(int titulo) {
                        static_cast<QWidget*>(u.BotRequisitos), static_cast<QWidget*>(u.botAsig),
                        static_cast<QWidget*>(u.BotImprimir), static_cast<QWidget*>(u.BotRetrocederFP)})
         w->show();
-    m_tituloActual = titulo;
-    m_nombreTitulo = qtexto(talvira::titleName(c, kTipo, m_tituloActual));
-    u.PanelSelTit->clear();
-    u.PanelCarSel->setText(m_nombreTitulo);
-    u.listSelFP->clear();
-    u.reja->hide();
-    for (int k = 1; k <= talvira::kComunidades; ++k)
-        m_ofreceTitulo[static_cast<std::size_t>(k)] = talvira::communityOffers(c, kTipo, m_tituloActual, k);
-    u.mapa->restaurar();
+    m_titulos.ponerTitulo(titulo);
     u.mapa->show();
-    m_marcas.reiniciar();
-    TimerEstrellas.start();
-    u.PanelEstrellas->show();
-    u.PanelEstrellas->raise();
-    m_parpadeo = 0;
-    TimerParpadeo.start();
+    m_titulos.mostrarMapa();
     m_pantalla = Pantalla::titulo;
 }
 
-void TForm3::TimerParpadeoTimer() {
-    ++m_parpadeo;
-    m_ui->PanelCarSel->setText(m_parpadeo % 2 == 1 ? m_nombreTitulo : QString());
-    if (m_parpadeo >= 9) {
-        TimerParpadeo.stop();
-        m_parpadeo = 0;
-    }
-}
-
-void TForm3::TimerEstrellasTimer() {
-    std::vector<QPoint> puntos;
-    const auto& c = m_entorno.comunes;
-    for (int k = 1; k <= talvira::kComunidades; ++k)
-        if (ofreceTitulo(k)) {
-            const auto& p = c.puntoComunidad[static_cast<std::size_t>(k)];
-            puntos.emplace_back(p.x, p.y);
-        }
-    m_marcas.paso(m_ui->mapa->canvas(), puntos);
-    m_ui->mapa->update();
-}
+void TForm3::TimerParpadeoTimer() { m_titulos.TimerParpadeoTimer(); }
+void TForm3::TimerEstrellasTimer() { m_titulos.TimerEstrellasTimer(); }
 
 // ---- The title's details and centres ---------------------------------------------
 
-void TForm3::mostrarLineas(const std::vector<std::string>& lineas, bool requisitos) {
-    auto& u = *m_ui;
-    const auto& c = m_entorno.comunes;
-    u.reja->hide();
-    u.listSelFP->clear();
-    u.listSelFP->setFont(QFont(QStringLiteral("Sans"), 10));
-    u.listSelFP->setCursor(Qt::ArrowCursor);
-    const QIcon vineta(QPixmap::fromImage(m_imagenesGrados.value(listas::imagenGrado::punto)));
-    bool trasEncabezado = false;
-    for (const auto& l : lineas) {
-        auto* item = new QListWidgetItem(qtexto(l), u.listSelFP);
-        if (requisitos) continue;
-        if (l.rfind('-', 0) == 0) {
-            item->setBackground(qcolor(c.colorBeige));
-            trasEncabezado = true;
-        } else if (trasEncabezado && !l.empty() && l[0] != ' ') {
-            item->setIcon(vineta);
-        }
-    }
-    u.listSelFP->show();
-}
-
 void TForm3::BotRequisitosClick() {
     m_ui->PanelSelTit->clear();
-    mostrarLineas(talvira::gmRequirements(m_entorno.comunes), true);
+    m_titulos.mostrarLineas(talvira::gmRequirements(m_entorno.comunes), true);
 }
 
 void TForm3::BotPuestoClick() {
     m_ui->PanelSelTit->setText(qtexto(m_entorno.comunes.textos.t(199)));
-    mostrarLineas(talvira::jobs(m_entorno.comunes, kTipo, m_tituloActual), false);
+    m_titulos.mostrarLineas(talvira::jobs(m_entorno.comunes, kTipo, tituloActual()), false);
 }
 
 void TForm3::botAsigClick() {
     m_ui->PanelSelTit->setText(qtexto(m_entorno.comunes.textos.t(312)));
-    mostrarLineas(talvira::modulosEnLista(talvira::modules(m_entorno.comunes, kTipo, m_tituloActual)), false);
+    m_titulos.mostrarLineas(talvira::modulosEnLista(talvira::modules(m_entorno.comunes, kTipo, tituloActual())), false);
 }
 
 void TForm3::mapaClick(int region) {
-    const auto& c = m_entorno.comunes;
-    auto& u = *m_ui;
     if (region < 1 || region > talvira::kComunidades) return;
     if (m_pantalla == Pantalla::lugares) {
         m_lugares->mapaClick(region);
         return;
     }
     if (m_pantalla == Pantalla::seleccionImpresion) {
-        // each community once, in the order picked
-        if (std::find(m_comunidadesElegidas.begin(), m_comunidadesElegidas.end(), region) != m_comunidadesElegidas.end())
-            return;
-        m_comunidadesElegidas.push_back(region);
-        u.ListImp->addItem(qtexto(talvira::nombreComunidad(c, region)));
+        m_titulos.elegirComunidad(region);  // each community once, in the order picked
         return;
     }
     if (m_pantalla != Pantalla::titulo) return;
-    m_comunidadActual = region;
-    u.PanelSelTit->setText(qtexto(c.textos.t(323)));
-    std::vector<std::pair<std::string, std::string>> filas;
-    for (const auto& f : talvira::lugaresDeTitulo(c, kTipo, m_tituloActual, region))
-        filas.emplace_back(talvira::primerosCaracteres(f.texto, 44), f.telefono);
-    if (filas.empty()) filas.emplace_back(c.textos.t(292), std::string());
-    llenarRejilla(*u.reja, filas);
-    // Province headings on maroon, in white.
-    pintarEncabezadosRejilla(*u.reja, qcolor(c.colorGranate), Qt::white);
-    u.listSelFP->hide();
-    u.reja->show();
+    m_titulos.mostrarCentros(region);
 }
 
 // ---- Back ----------------------------------------------------------------------------
 
 void TForm3::ocultarTitulo() {
     auto& u = *m_ui;
-    TimerEstrellas.stop();
-    TimerParpadeo.stop();
+    m_titulos.pararMapa();
     for (QWidget* w : {static_cast<QWidget*>(u.listSelFP), static_cast<QWidget*>(u.PanelCarSel),
                        static_cast<QWidget*>(u.BotPuesto), static_cast<QWidget*>(u.BotRequisitos),
                        static_cast<QWidget*>(u.botAsig), static_cast<QWidget*>(u.BotImprimir),
                        static_cast<QWidget*>(u.BotTelefono), static_cast<QWidget*>(u.reja),
-                       static_cast<QWidget*>(u.PanelEstrellas), static_cast<QWidget*>(u.PanelMapa),
                        static_cast<QWidget*>(u.PanelImp)})
         w->hide();
-    u.mapa->restaurar();
 }
 
 void TForm3::BotRetrocederFPClick() {
@@ -488,7 +321,6 @@ void TForm3::BotRetrocederFPClick() {
         u.ListTit->show();
         u.Labeltitulo->show();
         u.PanelSelTit->setText(qtexto(m_entorno.comunes.textos.t(578)));
-        m_nivelGrupos = false;
         m_pantalla = Pantalla::familias;
         break;
     case Pantalla::seleccionImpresion:
@@ -562,11 +394,10 @@ void TForm3::BotImprimirClick() {
 
 void TForm3::imprimirTitulo(const std::vector<int>& comunidades) {
     auto& u = *m_ui;
-    const auto r = talvira::impresoTituloGm(m_entorno.comunes, m_tituloActual, comunidades);
+    const auto r = talvira::impresoTituloGm(m_entorno.comunes, tituloActual(), comunidades);
     if (r.elegirComunidades) {
         // too long for every community: the student picks them on the map first
-        m_comunidadesElegidas.clear();
-        u.ListImp->clear();
+        m_titulos.empezarEleccion(u.ListImp);
         for (QWidget* w : botonesTitulo()) w->hide();
         u.listSelFP->hide();
         u.reja->hide();
@@ -576,27 +407,17 @@ void TForm3::imprimirTitulo(const std::vector<int>& comunidades) {
         m_pantalla = Pantalla::seleccionImpresion;
         return;
     }
-    // what is printed is shown too, in the printout's letter
-    u.reja->hide();
-    u.listSelFP->clear();
-    u.listSelFP->setFont(QFont(QStringLiteral("Courier New"), 10));
-    for (const auto& l : r.impreso.lineas) u.listSelFP->addItem(qtexto(l));
-    u.listSelFP->show();
-    u.PanelSelTit->setText(qtexto(r.impreso.titulo));
-    imprimir(r.impreso);
+    m_titulos.mostrarEImprimir(r.impreso, this);  // what is printed is shown too, in the printout's letter
 }
 
 void TForm3::ListImpClick(int fila) {
-    if (m_pantalla != Pantalla::seleccionImpresion || fila < 0 || fila >= static_cast<int>(m_comunidadesElegidas.size()))
-        return;
-    m_comunidadesElegidas.erase(m_comunidadesElegidas.begin() + fila);
-    delete m_ui->ListImp->takeItem(fila);
+    if (m_pantalla == Pantalla::seleccionImpresion) m_titulos.quitarElegida(fila);
 }
 
 void TForm3::BotAceptarClick() {
-    if (m_pantalla != Pantalla::seleccionImpresion || m_comunidadesElegidas.empty()) return;
+    if (m_pantalla != Pantalla::seleccionImpresion || m_titulos.comunidadesElegidas().empty()) return;
     m_ui->PanelImp->hide();
     for (QWidget* w : botonesTitulo()) w->show();
     m_pantalla = Pantalla::titulo;
-    imprimirTitulo(m_comunidadesElegidas);
+    imprimirTitulo(m_titulos.comunidadesElegidas());
 }

@@ -21,7 +21,7 @@
 
 #include "startup/ventanamodulo.h"
 
-#include "widgets/marcaspulsantes.h"
+#include "vocational/navegaciontitulos.h"
 
 #include <QImage>
 #include <QList>
@@ -42,6 +42,8 @@ class LugaresFp;
 class TForm3 final : public VentanaModulo {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TForm3)
+
+    NavegacionTitulos m_titulos;  // first: the timers below are its own
 
 public:
     explicit TForm3(Entorno& entorno);
@@ -86,15 +88,16 @@ public:
     void ListImpClick(int fila);
     void BotAceptarClick();
 
-    QTimer heli, TimerEstrellas, TimerParpadeo;
+    QTimer heli;
+    QTimer &TimerEstrellas, &TimerParpadeo;  // the title side's
 
-    int tituloActual() const { return m_tituloActual; }
-    int comunidadActual() const { return m_comunidadActual; }
-    bool ofreceTitulo(int comunidad) const;
-    bool nivelGrupos() const { return m_nivelGrupos; }
+    int tituloActual() const { return m_titulos.tituloActual(); }
+    int comunidadActual() const { return m_titulos.comunidadActual(); }
+    bool ofreceTitulo(int comunidad) const { return m_titulos.ofreceTitulo(comunidad); }
+    bool nivelGrupos() const { return m_titulos.nivelGrupos(); }
     LugaresFp& lugares() { return *m_lugares; }
     // The communities picked for printing, in the order picked.
-    const std::vector<int>& comunidadesElegidas() const { return m_comunidadesElegidas; }
+    const std::vector<int>& comunidadesElegidas() const { return m_titulos.comunidadesElegidas(); }
 
 protected:
     // Closing by the title bar: every timer stops, then the exit question.
@@ -110,31 +113,15 @@ private:
     void pararTemporizadores();
     void mostrarInicio();
     void ocultarTitulo();
-    void listarGrupos();
-    void mostrarLineas(const std::vector<std::string>& lineas, bool requisitos);
     void tituloDesdeLugares(int titulo);
     void imprimirTitulo(const std::vector<int>& comunidades);
     void imprimir(const talvira::Impreso& impreso);
     // The title screen's detail and print buttons (hidden while communities are picked).
     std::array<QWidget*, 4> botonesTitulo() const;
-    QIcon iconoFamilia(int fila) const;
 
     Ui::TForm3* m_ui;
     Pantalla m_pantalla = Pantalla::inicio;
-    QList<QImage> m_iconos, m_imagenesGrados;
-    MarcasPulsantes m_marcas;
-
-    int m_vuelo = 0;        // fly-in steps
-    int m_parpadeo = 0;     // blinking steps of the title name
-    bool m_nivelGrupos = true;
-    int m_grupo = 0;
-    std::vector<int> m_familiaFila;   // header number of each family row (row 0: back)
-    std::vector<int> m_tituloFila;    // title number of each title row
-    int m_tituloActual = 0;
-    int m_comunidadActual = 0;
-    std::array<bool, 20> m_ofreceTitulo{};
-    QString m_nombreTitulo;
+    int m_vuelo = 0;  // fly-in steps
     std::unique_ptr<LugaresFp> m_lugares;
     bool m_tituloDesdeLugares = false;  // the title screen was opened from a place listing
-    std::vector<int> m_comunidadesElegidas;
 };

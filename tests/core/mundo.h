@@ -133,6 +133,20 @@ struct Mundo {
                                              frase1, frase2});
         return c.profesiones.numProfesiones();
     }
+
+    // A place at the end of list `lista` (1..4) whose grado superior offer entry
+    // lists `titulos`; returns its place number.
+    int lugarGs(int lista, const std::vector<int>& titulos) {
+        int* num[] = {nullptr, &c.numLu1, &c.numLu2, &c.numLu3, &c.numLu4};
+        TablaTexto* tabla[] = {nullptr, &c.tablaLu1, &c.tablaLu2, &c.tablaLu3, &c.tablaLu4};
+        const int p = ++*num[lista];
+        tabla[lista]->poner(static_cast<std::size_t>(p), ajustarAncho("ACentro " + std::to_string(p), 60));
+        auto& b = c.datosLugGs.bytes();
+        const auto base = formato::datluggs.offset(lista, p);
+        formato::escribirInt32(b, base, static_cast<int>(titulos.size()));
+        for (std::size_t k = 0; k < titulos.size(); ++k) formato::escribirInt32(b, base + 4 * (k + 1), titulos[k]);
+        return p;
+    }
 };
 
 }  // namespace talvira

@@ -485,6 +485,8 @@ Esperado esperadoPara(const QString& f, Dano d) {
     if (f == QLatin1String("carreran")) e.cambios << "dobles" << "datgrados";  // degree count
     if (f == QLatin1String("datgrados")) e.cambios << "dobles";                // degree codes
     if (f == QLatin1String("dobles")) e.permitidos << "ERROR en fichero de dobles";
+    // a figure of the statistics that does not read as a number is reported, once per value
+    if (f == QLatin1String("fami_estad.txt")) e.permitidos << "problema decimales";
     for (const auto& otro : kNumerosCruzados.value(f))
         e.cruzados << QString::fromStdString(mensajeFaltaFichero(otro.toStdString()));
     e.permitidos += e.cruzados;

@@ -6,7 +6,7 @@
 #include "core/direcciones.h"
 #include "statistics/est_grados.h"
 #include "core/estadisticagrados.h"
-#include "statistics/graficogrados.h"
+#include "widgets/graficobarras.h"
 #include "instalacion_prueba.h"
 #include "ui_est_grados.h"
 

@@ -24,6 +24,8 @@
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/profeU.h"
 #include "questionnaires/itinerarios.h"
+#include "vocational/superior.h"
+#include "statistics/estadistica.h"
 #include "university/grados.h"
 #include "university/gradoscarreras.h"
 #include "university/gradosdobles.h"
@@ -107,7 +109,9 @@ struct ProgramaCreado {
         delete v.form3;
         delete v.form2;
         delete v.formCon;
+        delete v.form8;
         borrarExplorador(v);
+        delete v.estadisticas;
         delete v.formEstGra;
         delete v.form0;
         v = Ventanas{};

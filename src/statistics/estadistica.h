@@ -1,0 +1,70 @@
+#pragma once
+// TEstadisticas: the vocational-training statistics. At creation it reads its
+// own copies of the grado superior titles, the families and their figures
+// (core/estadisticafp.h). The grado superior window opens it on one of four
+// charts through an entry point (places per title, share per family in its two
+// variants, studies against jobs) with the title or the family to highlight;
+// the highlighted row's bar grows tick by tick. "Back" returns to the window
+// it came from; a label opens the figures document.
+
+#include "core/estadisticafp.h"
+#include "startup/ventanamodulo.h"
+
+#include <QTimer>
+
+namespace Ui {
+class TEstadisticas;
+}
+class GraficoBarras;
+class QScrollBar;
+
+class TEstadisticas final : public VentanaModulo {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TEstadisticas)
+
+public:
+    explicit TEstadisticas(Entorno& entorno);
+    ~TEstadisticas() override;
+
+    Ui::TEstadisticas* ui() { return m_ui; }
+
+    // The entry points: each prepares its chart (it does not show the window).
+    // Places per title, highlighting title `tituloActual`.
+    void labelEstad1Click(int tituloActual);
+    // Share per family: the percentages (modoEstadistica 0, highlighting
+    // categoriaEstadistica) or the amounts, largest first (modoEstadistica 1).
+    void labelEstad3Click();
+    // Studies against jobs, highlighting categoriaEstadistica.
+    void labelEstad4Click();
+
+    // Shows the window over `origen`, which "back" shows again.
+    void mostrarDesde(QWidget* origen);
+
+    void Timer1Timer();
+    void Timer2Timer();
+    void ButtonRetroEstaClick();
+    void LabelInfo2Click();
+
+    QTimer Timer1, Timer2;
+    const talvira::GraficoFp& grafico() const { return m_grafico; }
+    int finAnimado() const { return m_finAnimado.value_or(0); }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void FormCreate();
+    void ponerTextos();
+    void abrirVista(talvira::VistaFp v, int resaltada, int titulo);
+    void redibujar();
+    GraficoBarras* graficoActivo() const;
+    QScrollBar* barraActiva() const;
+    void pasoAnimacion(QTimer& timer);
+
+    Ui::TEstadisticas* m_ui;
+    talvira::DatosEstadisticaFp m_datos;
+    talvira::GraficoFp m_grafico;
+    talvira::CrecimientoBarra m_crecimiento;
+    std::optional<int> m_finAnimado;
+    QWidget* m_origen = nullptr;
+};
