@@ -1,5 +1,7 @@
 #include "core/titulosfp.h"
 
+#include "core/asistente.h"
+
 #include "core/texto.h"
 
 #include <algorithm>
@@ -115,14 +117,7 @@ std::vector<std::string> modulosEnLista(const std::vector<std::string>& modulos)
     return r;
 }
 
-std::vector<std::string> gmRequirements(const Comunes& c) {
-    std::vector<std::string> r;
-    for (int i = 1; i <= std::min(c.numInforma, static_cast<int>(kLineasTabla) - 1); ++i) {
-        const std::string& l = c.tablaInforma[static_cast<std::size_t>(i)];
-        if (columnas(l, 1, 2) == "17") r.push_back(quitarBlancos(columnas(l, 3, 60)));
-    }
-    return r;
-}
+std::vector<std::string> gmRequirements(const Comunes& c) { return lineasInforma(c, "17"); }
 
 std::vector<std::string> gsRequirements(const Comunes& c, int t) {
     std::vector<std::string> r;

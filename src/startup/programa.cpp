@@ -5,6 +5,7 @@
 #include "menu/bienvenidaU.h"
 #include "menu/form_menu.h"
 #include "menu/principal.h"
+#include "questionnaires/asistente.h"
 #include "core/cargasfp.h"
 #include "vocational/medio.h"
 #include "startup/plataforma.h"
@@ -57,6 +58,45 @@ void enlazarExplorador(Ventanas& v) {
         QObject::connect(f1, &TForm1::estadisticasPedidas, est, [est, f1] { est->mostrarDesde(f1); });
 }
 
+// The guided assistant: door 11, and every window it opens, each returning to it
+// when left. The windows are looked up when asked for, so those created after
+// the assistant are found too.
+namespace {
+
+template <class Ventana, class Preparar>
+void conectarAsistente(TForm5* asistente, void (TForm5::*pedido)(), Entorno& e, Ventana* Ventanas::*ventana,
+                       Preparar preparar) {
+    QObject::connect(asistente, pedido, asistente, [asistente, ventana, preparar, &e] {
+        Ventana* w = e.ventanas.*ventana;
+        if (!w) return;
+        e.comunes.desdeAsistente = true;
+        asistente->hide();
+        preparar(*w);
+        w->show();
+        w->raise();
+    });
+}
+
+void crearAsistente(Entorno& e) {
+    auto* w = new TForm5(e);
+    e.ventanas.form5 = w;
+    e.ventanas.asistente = w;
+    e.ventanas.form0->registrarPuerta(11, [w, &c = e.comunes] {
+        c.desdeAsistente = true;
+        w->abrir();
+        return w;
+    });
+    conectarAsistente(w, &TForm5::pedidoMedio, e, &Ventanas::form3, [](TForm3& f) { f.abrir(true); });
+    conectarAsistente(w, &TForm5::pedidoItinerarios, e, &Ventanas::form2, [](TForm2& f) { f.abrirItinerarios(); });
+    conectarAsistente(w, &TForm5::pedidoCuestionarioEso, e, &Ventanas::form2,
+                      [](TForm2& f) { f.abrirCuestionario(); });
+    conectarAsistente(w, &TForm5::pedidasProfesiones, e, &Ventanas::profe, [](Tprofe& f) { f.BotCuestioClick(); });
+    conectarAsistente(w, &TForm5::pedidasCarreras, e, &Ventanas::form1, [](TForm1& f) { f.botinformacionClick(); });
+    conectarAsistente(w, &TForm5::pedidoConsejo, e, &Ventanas::formCon, [](TFormCon& f) { f.abrir(); });
+}
+
+}  // namespace
+
 std::vector<PasoCreacion> pasosCreacion() {
     auto crearExplorador = [](Entorno& e) {
         auto* w = new TForm1(e);
@@ -101,7 +141,7 @@ std::vector<PasoCreacion> pasosCreacion() {
          },
          0},
         {"TForm2", crearEso, 40},
-        {"TForm5", {}, 50},
+        {"TForm5", crearAsistente, 50},
         {"TForm3",
          [](Entorno& e) {
              auto* w = new TForm3(e);

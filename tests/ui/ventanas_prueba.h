@@ -11,6 +11,7 @@
 #include "statistics/est_grados.h"
 #include "startup/programa.h"
 #include "vocational/medio.h"
+#include "questionnaires/asistente.h"
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/profeU.h"
 #include "questionnaires/itinerarios.h"
@@ -76,6 +77,7 @@ struct ProgramaCreado {
         delete v.formmenu;
         delete v.form4;
         delete v.form3;
+        delete v.form5;
         delete v.form2;
         delete v.formCon;
         borrarExplorador(v);
