@@ -52,9 +52,8 @@ void TForm5::prepararControles() {
     auto& u = *m_ui;
     m_flechas = cargarLista(listas::flechas);
     for (int p : {2, 3, 4, 6, 7, 8}) {
-        Etiqueta* f = flecha(p);
-        f->setPixmap(QPixmap::fromImage(m_flechas.value((p < 6 ? p - 2 : p - 3))));
-        f->setCursor(Qt::PointingHandCursor);
+        encenderFlecha(p, true);
+        flecha(p)->setCursor(Qt::PointingHandCursor);
     }
     const QPixmap heli = QPixmap::fromImage(m_entorno.recursos.dibujoHeli)
                              .scaled(u.he->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -213,6 +212,17 @@ Etiqueta* TForm5::flecha(int paso) const {
     }
 }
 
+void TForm5::encenderFlecha(int paso, bool encendida) {
+    // A blinking arrow is drawn and blanked, never hidden: it stays clickable.
+    const QImage& dibujo = m_flechas.value(paso < 6 ? paso - 2 : paso - 3);
+    flecha(paso)->setPixmap(encendida ? QPixmap::fromImage(dibujo) : QPixmap());
+}
+
+bool TForm5::flechaEncendida(int paso) const {
+    const Etiqueta* f = flecha(paso);
+    return f && f->isVisible() && !f->pixmap().isNull();
+}
+
 QList<QWidget*> TForm5::botonesDe(int paso) const {
     auto& u = *m_ui;
     switch (paso) {
@@ -247,7 +257,7 @@ void TForm5::elegirEtapa(bool eso) {
     (eso ? u.PanelBachi : u.PanelEso)->hide();
     (eso ? u.PanelEso : u.PanelBachi)->show();
     ocultarBotones();
-    for (int p = primerPaso(eso); p < primerPaso(eso) + 3; ++p) flecha(p)->show();
+    for (int p = primerPaso(eso); p < primerPaso(eso) + 3; ++p) encenderFlecha(p, true);
     (eso ? u.he : u.HeB)->hide();
     // The text panel comes in from the right edge; its first text waits for it.
     m_textoIndice = 0;
@@ -284,10 +294,11 @@ void TForm5::TimerMueTexTimer() {
     Etiqueta* explicada = flecha(primerPaso(m_eso) + m_textoIndice);
     etiqueta->move(etiqueta->x(), etiqueta->y() - kPasoTexto);
     ++m_textoTicks;
-    if (m_textoTicks % 3 == 0) explicada->setVisible(!explicada->isVisible());
+    const int paso = primerPaso(m_eso) + m_textoIndice;
+    if (m_textoTicks % 3 == 0) encenderFlecha(paso, explicada->pixmap().isNull());
     if (etiqueta->y() + etiqueta->height() > 0) return;
     // The text has left the top of its panel: the next arrow's text, or the end.
-    explicada->show();
+    encenderFlecha(paso, true);
     m_textoTicks = 0;
     ++m_textoIndice;
     if (m_textoIndice < 3) {
@@ -325,7 +336,7 @@ void TForm5::ImageClick(int paso) {
     panel->hide();
     m_textoIndice = 0;
     m_textoTicks = 0;
-    for (int p = primerPaso(eso); p < primerPaso(eso) + 3; ++p) flecha(p)->show();
+    for (int p = primerPaso(eso); p < primerPaso(eso) + 3; ++p) encenderFlecha(p, true);
     (eso ? TimerVuela : TimerVuela2).start();
 }
 

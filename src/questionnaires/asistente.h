@@ -60,6 +60,8 @@ public:
     bool enEso() const { return m_eso; }
     // The arrow picture of a step (2..4, 6..8).
     Etiqueta* flecha(int paso) const;
+    // Whether an arrow shows its picture (a blinking arrow is blank half the time).
+    bool flechaEncendida(int paso) const;
     // The buttons a step brings out.
     QList<QWidget*> botonesDe(int paso) const;
 
@@ -89,6 +91,7 @@ private:
     void pararTemporizadores();
     void reiniciarPaneles();
     void ocultarBotones();
+    void encenderFlecha(int paso, bool encendida);
     void elegirEtapa(bool eso);
     // Hides the assistant and asks for a window.
     void irA(void (TForm5::*pedido)());
