@@ -1,5 +1,6 @@
 #include "core/artes.h"
 
+#include "core/muestras.h"
 #include "core/texto.h"
 
 #include <algorithm>
@@ -28,8 +29,8 @@ std::string nombreEspecialidad(const FicheroArtes& f, int s) {
 // The three lines (four with specialities) of a plastic-arts centre.
 void escribirCentro(std::vector<std::string>& lineas, const FicheroArtes& f, const CentroPlasticas& c,
                     bool conEspecialidades) {
-    lineas.push_back("   " + c.nombre + "  -  Tel. " + c.telefono);
-    lineas.push_back("     " + c.direccion);
+    lineas.push_back("   " + c.nombre + "  -  Tel. " + telefonoVisible(c.telefono));
+    lineas.push_back("     " + sinMuestras(c.direccion));
     if (conEspecialidades)
         for (int s : c.especialidades) lineas.push_back("      - " + nombreEspecialidad(f, s));
     lineas.push_back("");
@@ -85,7 +86,7 @@ std::vector<std::string> centrosDrama(const FicheroArtes& f) {
                 const int d = digitos[j] - '0';
                 lineas.push_back("   " + recortar(columnasDesde(f.linea(f.f2 + 2 + d), 2)));
             }
-            lineas.push_back("Tel. " + recortar(columnas(l, 26, 34)));
+            lineas.push_back("Tel. " + telefonoVisible(columnas(l, 26, 34)));
         } else if (empiezaPor(l, "http")) {
             lineas.push_back(l);
             lineas.push_back("");

@@ -62,12 +62,37 @@ bool enNegrita(const std::vector<int>& negritas, int linea) {
     return std::find(negritas.begin(), negritas.end(), linea) != negritas.end();
 }
 
+// Where a line's second column goes, in grid columns from the line's start: past
+// the widest first column each routine prints (35 characters in its letter).
+constexpr int kTabuladorInforme = 33;
+constexpr int kTabuladorColumnasFijas = 40;
+constexpr int kTabuladorColumnas = 32;
+
+// The screen draws a bullet picture where a line begins with "<" (after blanks);
+// paper gets a bullet character in its place, the rest of the line unmoved.
+std::string conVineta(std::string texto) {
+    const auto p = texto.find_first_not_of(' ');
+    if (p == std::string::npos || texto[p] != '<') return texto;
+    if (p + 1 < texto.size() && texto[p + 1] != ' ') return texto;
+    return texto.replace(p, 1, "\xE2\x80\xA2");
+}
+
 // A line of the buffer at a grid cell; blank lines draw nothing and are left out.
-void ponerLinea(PaginaInforme& pagina, const Comunes& c, int columna, int fila, int linea, std::string texto,
-                const std::string& familia, int tamano) {
+// A tab splits it in two columns: what follows goes `tabulador` grid columns to
+// the right, so that second columns sit one under another in any letter.
+void ponerLinea(PaginaInforme& pagina, const Comunes& c, int columna, int tabulador, int fila, int linea,
+                std::string texto, const std::string& familia, int tamano) {
     if (texto.empty()) return;
-    pagina.operaciones.push_back(TextoRejilla{columna, fila, linea, std::move(texto),
-                                              Letra{familia, tamano, enNegrita(c.negritas, linea)}});
+    const Letra letra{familia, tamano, enNegrita(c.negritas, linea)};
+    std::string segunda;
+    if (const auto tab = texto.find('\t'); tab != std::string::npos) {
+        segunda = quitarBlancos(texto.substr(tab + 1));
+        texto.erase(tab);
+        texto = quitarBlancos(texto);
+    }
+    if (!texto.empty()) pagina.operaciones.push_back(TextoRejilla{columna, fila, linea, conVineta(std::move(texto)), letra});
+    if (!segunda.empty())
+        pagina.operaciones.push_back(TextoRejilla{columna + tabulador, fila, linea, std::move(segunda), letra});
 }
 
 int techo(int a, int b) {
@@ -97,8 +122,8 @@ ModeloInforme imprimirInforme(Comunes& c, BufferInforme& buffer, int n, bool anc
     int r = 0;
     for (int i = 1; i <= n; ++i) {
         ++r;
-        ponerLinea(m.paginas.back(), c, 5, r + 5, i, buffer.lineas[static_cast<std::size_t>(i)], familia,
-                   tamano);
+        ponerLinea(m.paginas.back(), c, 5, kTabuladorInforme, r + 5, i, buffer.lineas[static_cast<std::size_t>(i)],
+                   familia, tamano);
         // The page breaks once it holds one line more than the lines per page;
         // a new page is started only when a line is left to go on it.
         if (r > porPagina) {
@@ -148,7 +173,8 @@ ModeloInforme imprimirColumnas(Comunes& c, BufferInforme& buffer, int n, bool an
             for (int j = 0; j < 3; ++j) {
                 const int linea = primera + j * filas;
                 if (linea > BufferInforme::kLineas) continue;
-                ponerLinea(pagina, c, columna[j], k + 5, linea,
+                ponerLinea(pagina, c, columna[j], anchoFijo ? kTabuladorColumnasFijas : kTabuladorColumnas, k + 5,
+                           linea,
                            quitarBlancos(buffer.lineas[static_cast<std::size_t>(linea)]), familia, tamano);
             }
         }

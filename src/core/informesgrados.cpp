@@ -1,5 +1,7 @@
 #include "core/informesgrados.h"
 
+#include "core/listasgrados.h"
+#include "core/muestras.h"
 #include "core/texto.h"
 
 #include <algorithm>
@@ -56,11 +58,22 @@ std::optional<Impreso> informeGrado(const Comunes& c, int d, const std::vector<s
     return r;
 }
 
+std::vector<std::string> universidadesParaInforme(const Comunes& c, int d) {
+    std::vector<std::string> lineas;
+    for (const auto& f : universidadesDeGrado(c, d).filas) {
+        const std::string col0 = f.col0.starts_with(" < ") ? "   " + f.col0.substr(3) : f.col0;
+        const std::string col1 = recortar(f.col1);
+        lineas.push_back(col1.empty() ? quitarBlancos(col0) : quitarBlancos(col0) + "\t" + col1);
+    }
+    return lineas;
+}
+
 std::optional<Impreso> informeGradosUniversidad(const Comunes& c, int u, const std::vector<FilaRejilla>& filas) {
     if (u < 1) return std::nullopt;
     Impreso r;
     r.titulo = c.textos.t(289) + ": " + recortar(nombreUniversidad(c, u));
-    r.lineas.push_back("    " + c.textos.t(48) + std::string(24, ' ') + c.textos.t(296));
+    r.lineas.push_back(primerosCaracteres("    " + c.textos.t(48) + std::string(kAnchoColumna0, ' '), kAnchoColumna0) +
+                       c.textos.t(296));
     for (const auto& f : filas) {
         const std::string linea = primerosCaracteres(f.col0 + std::string(kAnchoColumna0, ' '), kAnchoColumna0) + f.col1;
         r.lineas.push_back(linea);
@@ -114,7 +127,7 @@ Impreso informeArtes(const FicheroArtes& f, const TablaTexto& comunida, const Te
             for (int i = 1; i <= f.num(); ++i) {
                 if (i == f.f1 || i == f.f2) continue;
                 const bool recortarInicio = f.disciplina == Disciplina::musica && f.f2 > 0 && i > f.f2;
-                r.lineas.push_back(recortarInicio ? columnasDesde(f.linea(i), 3) : f.linea(i));
+                r.lineas.push_back(sinMuestras(recortarInicio ? columnasDesde(f.linea(i), 3) : f.linea(i)));
             }
             break;
         case Disciplina::plasticas:

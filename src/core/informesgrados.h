@@ -31,9 +31,15 @@ std::optional<Impreso> informeGrado(const Comunes& c, int d, const std::vector<s
                                     const std::vector<std::string>& requisitos,
                                     const std::vector<std::string>& perfil);
 
+// The universities part of degree d's report: the rows of its universities grid
+// (universidadesDeGrado), the list picture's " < " as blanks, the mark column
+// (and its heading) after a tab so that it prints as a column of its own.
+std::vector<std::string> universidadesParaInforme(const Comunes& c, int d);
+
 // The degrees of university u from the rows of the by-university grid (every row
-// from the first, as gradosDeUniversidad gives them): column 0 padded and cut to 50 characters, then column 1; a row
-// beginning "-" or with three leading blanks is bold. Nothing when u < 1 (no
+// from the first, as gradosDeUniversidad gives them) under the heading T48 /
+// T296: column 0 padded and cut to 50 characters, then column 1 (the heading's
+// T296 over it); a row beginning "-" or with three leading blanks is bold. Nothing when u < 1 (no
 // university selected).
 std::optional<Impreso> informeGradosUniversidad(const Comunes& c, int u, const std::vector<FilaRejilla>& filas);
 

@@ -1,5 +1,6 @@
 #include "core/ofertasfp.h"
 
+#include "core/muestras.h"
 #include "core/texto.h"
 
 #include <algorithm>
@@ -131,7 +132,7 @@ std::vector<FilaCentro> lugaresDeTitulo(const Comunes& c, TipoFp tipo, int titul
             const auto t = titlesAt(c, tipo, lista, p);
             if (std::find(t.begin(), t.end(), titulo) == t.end()) continue;
             const std::string& l = listaLugares(c, lista)[static_cast<std::size_t>(p)];
-            filas.push_back({columnas(l, 2, 45), columnas(l, 46, 54)});
+            filas.push_back({columnas(l, 2, 45), telefonoVisible(columnas(l, 46, 54))});
             alguno = true;
         }
         if (!alguno) continue;

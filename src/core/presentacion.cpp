@@ -39,7 +39,7 @@ void PresentacionGrados::iniciar(const Textos& t) {
 }
 
 void PresentacionGrados::avanzar() {
-    if (!m_avanzaActivo || m_paso >= kUltimoPaso) return;
+    if (!avanzaActivo() || m_paso >= kUltimoPaso) return;
     ++m_paso;
     // The panel of the step before is put away at once, in case its slide was cut short.
     switch (m_paso) {
@@ -58,6 +58,7 @@ void PresentacionGrados::avanzar() {
 
 void PresentacionGrados::acabar() {
     m_avanzaActivo = true;
+    m_timerGrado = m_timerFrase = false;
 }
 
 void PresentacionGrados::tickGrado() {

@@ -32,6 +32,7 @@ public:
     // tick running. The panels keep whatever geometry they have.
     void iniciar(const Textos& t);
     // The advance button: next step, its panels put away, the panel tick running.
+    // Nothing while the button is not active.
     void avanzar();
     // The close button: the advance button is enabled again.
     void acabar();
@@ -44,7 +45,10 @@ public:
     int paso() const { return m_paso; }
     bool timerGrado() const { return m_timerGrado; }
     bool timerFrase() const { return m_timerFrase; }
-    bool avanzaActivo() const { return m_avanzaActivo; }
+    // The advance button takes a click once the step's slide and sentence are
+    // done: a click in the middle would leave the last step's sentence running
+    // over the next step's panel.
+    bool avanzaActivo() const { return m_avanzaActivo && !m_timerGrado && !m_timerFrase; }
     const std::string& frase() const { return m_frase; }
     int anchoFrase() const { return m_anchoFrase; }
 

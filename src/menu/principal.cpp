@@ -2,6 +2,7 @@
 
 #include "core/comunes.h"
 #include "core/configuracion.h"
+#include "widgets/encajar.h"
 #include "widgets/etiqueta.h"
 #include "widgets/lienzo.h"
 #include "widgets/listaimagenes.h"
@@ -202,13 +203,13 @@ void Tform0::ponerTextos() {
     m_ui->LabelDejar->setToolTip(QString::fromStdString(t.t(580)));
     m_ui->ImageDejar->setToolTip(QString::fromStdString(t.t(580)));
     m_ui->LabelDejar->ponerColorLetra(QColor(0x00, 0x00, 0xFF));
-    m_ui->LabelCentro->setText(QString::fromStdString(c.nombreCentro));
     m_ui->LabelAno->setText(QLatin1String(talvira::kCursoEscolar));
     for (Etiqueta* e : {m_ui->LabelCentro, m_ui->LabelAno}) {
         e->ponerColores(qcolor(c.colorLetra), qcolor(c.colorResalte));
         e->ponerSombra(Qt::white);
         e->setMargin(3);
     }
+    encajarTexto(*m_ui->LabelCentro, QString::fromStdString(c.nombreCentro));
     m_ui->LabelBocadillo1->setText(QString::fromStdString(t.t(264)) + "\nTalvira.\n" +
                                    QString::fromStdString(t.t(175)) + QStringLiteral(" ") + QLatin1String(talvira::kCursoEscolar) + QStringLiteral("."));
     m_ui->labelBocadillo2->setText(texto(t, {16, 265, 266, 267}));

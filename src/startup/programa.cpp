@@ -45,7 +45,10 @@ void enlazarExplorador(Ventanas& v) {
     auto* f1 = v.form1;
     if (!f1) return;
     if (auto* f7 = v.form7) {
-        QObject::connect(f1, &TForm1::estrellasPedidas, f7, &TForm7::mostrar);
+        QObject::connect(f1, &TForm1::estrellasPedidas, f7, [f1, f7](const talvira::PresenciaComunidades& p) {
+            f7->colocarSobre(*f1->cliente());
+            f7->mostrar(p);
+        });
         QObject::connect(f1, &TForm1::estrellasRetiradas, f7, &TForm7::ocultar);
         QObject::connect(f7, &TForm7::comunidadPulsada, f1, &TForm1::comunidadEnEstrellas);
     }

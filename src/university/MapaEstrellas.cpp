@@ -13,6 +13,14 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
+namespace {
+// The map's right edge, in the explorer's coordinates (its design leaves the
+// strip beyond it to the frame).
+constexpr int kBordeDerecho = 1004;
+} // namespace
+
 TForm7::TForm7(Entorno& entorno)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), m_ui(new Ui::TForm7), m_entorno(entorno) {
     m_ui->setupUi(this);
@@ -26,7 +34,7 @@ TForm7::TForm7(Entorno& entorno)
     m_ui->MapaEstrellas->setGeometry(-5, -10, dibujo.width(), dibujo.height());
     QPoint origen(0, 0);
     if (auto* pantalla = QGuiApplication::primaryScreen()) origen = pantalla->availableGeometry().topLeft();
-    move(origen + QPoint(1004 - dibujo.width(), 0));
+    move(origen + QPoint(kBordeDerecho - dibujo.width(), 0));
 
     auto* mapaEstrellas = m_ui->MapaEstrellas;
     prepararMapa(*mapaEstrellas, mapa, c.mascaras.comunidades, nombresDeComunidades(c), m_ui->PanelMapa, QPoint(0, 0),
@@ -35,6 +43,18 @@ TForm7::TForm7(Entorno& entorno)
 
     TimerEstrellas.setInterval(200);
     connect(&TimerEstrellas, &QTimer::timeout, this, &TForm7::TimerEstrellasTimer);
+}
+
+void TForm7::colocarSobre(const QWidget& zona) {
+    const int anchoDibujo = width() + 10;
+    QPoint p = zona.mapToGlobal(QPoint(kBordeDerecho - anchoDibujo, 0));
+    // The visible part of the area: all of it, or the scrolled window's view.
+    QRect vista = zona.visibleRegion().boundingRect();
+    if (vista.isEmpty()) vista = zona.rect();
+    const QRect visible(zona.mapToGlobal(vista.topLeft()), vista.size());
+    p.setX(std::clamp(p.x(), visible.left(), std::max(visible.left(), visible.right() + 1 - width())));
+    p.setY(std::clamp(p.y(), visible.top(), std::max(visible.top(), visible.bottom() + 1 - height())));
+    move(p);
 }
 
 TForm7::~TForm7() {

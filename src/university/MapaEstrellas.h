@@ -31,6 +31,11 @@ public:
     void mostrar(const talvira::PresenciaComunidades& presentes);
     // Hidden, timer off.
     void ocultar();
+    // Placed over the top right of `zona` (the explorer's 1024 × 768 area), the
+    // way the explorer's design expects it, and kept inside the part of that area
+    // the student can see: on a low screen the explorer scrolls, on a large one
+    // it is centred, and the map goes with it rather than with the screen.
+    void colocarSobre(const QWidget& zona);
 
     void TimerEstrellasTimer();
     void MapaEstrellasClick(int region);

@@ -17,6 +17,7 @@
 #include "university/gradospresentacion.h"
 #include "university/gradosseleccion.h"
 #include "widgets/delegados.h"
+#include "widgets/encajar.h"
 #include "widgets/etiqueta.h"
 #include "widgets/lienzo.h"
 #include "widgets/listaimagenes.h"
@@ -79,8 +80,6 @@ void TForm1::prepararControles() {
 
     QFont grande = fuente(15, true);
     u.labelCentro->setFont(grande);
-    u.labelCentro->setText(qtexto(talvira::quitarBlancos(c.nombreCentro)) + QStringLiteral(" - ") +
-                           QLatin1String(talvira::kCursoEscolar));
     QPalette letra = u.labelCentro->palette();
     letra.setColor(QPalette::WindowText, qcolor(c.colorTitulo));
     u.labelCentro->setPalette(letra);
@@ -88,6 +87,8 @@ void TForm1::prepararControles() {
     QFont negrita = fuente(10, true);
     for (QLabel* l : {u.labelCentro, u.Labelgrados, u.LabelMaster})
         l->setFont(l == u.labelCentro ? grande : negrita);
+    encajarTexto(*u.labelCentro, qtexto(talvira::quitarBlancos(c.nombreCentro)) + QStringLiteral(" - ") +
+                                     QLatin1String(talvira::kCursoEscolar));
     u.PanelSelTit->setFont(fuente(12, true));
     QPalette titulo = u.PanelSelTit->palette();
     titulo.setColor(QPalette::Window, qcolor(c.colorPanel));

@@ -197,6 +197,7 @@ void PanelPresentacion::TimergradoTimer() {
     copiarPaneles();
     if (m_presentacion.timerGrado()) return;
     Timergrado.stop();
+    m_ui->BotAvanza->setEnabled(m_presentacion.avanzaActivo());
     if (!m_presentacion.timerFrase() || talvira::PresentacionGrados::panelDePaso(m_presentacion.paso()) == 0)
         return;
     // This step's sentence, revealed from the left.
@@ -210,7 +211,9 @@ void PanelPresentacion::TimergradoTimer() {
 void PanelPresentacion::TimerfraseTimer() {
     m_presentacion.tickFrase();
     m_ui->LabelGTexto->resize(m_presentacion.anchoFrase(), m_ui->LabelGTexto->height());
-    if (!m_presentacion.timerFrase()) Timerfrase.stop();
+    if (m_presentacion.timerFrase()) return;
+    Timerfrase.stop();
+    m_ui->BotAvanza->setEnabled(m_presentacion.avanzaActivo());
 }
 
 void PanelPresentacion::BotAvanzaClick() {

@@ -1,6 +1,7 @@
 #include "vocational/medio.h"
 
 #include "core/comunes.h"
+#include "widgets/encajar.h"
 #include "widgets/etiqueta.h"
 #include "widgets/lienzo.h"
 #include "widgets/listaimagenes.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kCurso = "2014/15";
 constexpr auto kTipo = talvira::TipoFp::medio;
 
 // Icons (of the main menu's icon list) of the nine family groups, by row.
@@ -107,8 +107,8 @@ void TForm3::ponerTextos() {
     auto& u = *m_ui;
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
     u.LabelFP1->setText(T(512));
-    u.LabelFPGM->setText(qtexto(talvira::quitarBlancos(c.nombreCentro)));
-    u.LabelAno->setText(T(175) + QStringLiteral("  ") + QLatin1String(kCurso));
+    encajarTexto(*u.LabelFPGM, qtexto(talvira::quitarBlancos(c.nombreCentro)));
+    u.LabelAno->setText(T(175) + QStringLiteral("  ") + QLatin1String(talvira::kCursoEscolar));
     u.botTit2->setText(T(190));
     u.botLug2->setText(T(276));
     u.botSalir->setText(T(54));

@@ -44,7 +44,7 @@ Lineas plasticas() {
     for (int s = 4; s <= 16; ++s) l.push_back((s < 10 ? "0" : "") + std::to_string(s) + "Especialidad " + std::to_string(s));
     l.insert(l.end(), {centro("01", "Esc. Arte Sevilla", "000000101", "0102"), "C/ Ejemplo, 1 - Sevilla",
                        centro("01", "Esc. Arte Granada", "000000102", "03"), "C/ Ejemplo, 2 - Granada",
-                       centro("13", "ESD Madrid", "000000103", "0103"), "C/ Ejemplo, 3 - Madrid"});
+                       centro("13", "ESD Madrid", "915550103", "0103"), "C/ Ejemplo, 3 - Madrid"});
     return l;
 }
 
@@ -136,14 +136,14 @@ TEST(CentrosPlasticas, PorEspecialidadYPorComunidadBajoCabecerasDeComunidad) {
     const auto f = fichero(Disciplina::plasticas, plasticas());
     const auto comunida = comunidades();
     EXPECT_EQ(centrosPorEspecialidad(f, 1, comunida),
-              (Lineas{"- Andalucía", "   Esc. Arte Sevilla  -  Tel. 000000101", "     C/ Ejemplo, 1 - Sevilla", "",
-                      "- Madrid", "   ESD Madrid  -  Tel. 000000103", "     C/ Ejemplo, 3 - Madrid", ""}));
+              (Lineas{"- Andalucía", "   Esc. Arte Sevilla  -  Tel. \xE2\x80\x94", "     C/ Ejemplo, 1 - Sevilla", "",
+                      "- Madrid", "   ESD Madrid  -  Tel. 915550103", "     C/ Ejemplo, 3 - Madrid", ""}));
     EXPECT_EQ(centrosPorEspecialidad(f, 3, comunida),
-              (Lineas{"- Andalucía", "   Esc. Arte Granada  -  Tel. 000000102", "     C/ Ejemplo, 2 - Granada", "",
-                      "- Madrid", "   ESD Madrid  -  Tel. 000000103", "     C/ Ejemplo, 3 - Madrid", ""}));
+              (Lineas{"- Andalucía", "   Esc. Arte Granada  -  Tel. \xE2\x80\x94", "     C/ Ejemplo, 2 - Granada", "",
+                      "- Madrid", "   ESD Madrid  -  Tel. 915550103", "     C/ Ejemplo, 3 - Madrid", ""}));
     EXPECT_TRUE(centrosPorEspecialidad(f, 9, comunida).empty());
     EXPECT_EQ(centrosDeComunidad(f, 13, comunida, "No hay ningún centro aquí"),
-              (Lineas{"- Madrid", "   ESD Madrid  -  Tel. 000000103", "     C/ Ejemplo, 3 - Madrid",
+              (Lineas{"- Madrid", "   ESD Madrid  -  Tel. 915550103", "     C/ Ejemplo, 3 - Madrid",
                       "      - Diseño Gráfico", "      - Diseño de Moda", ""}));
     EXPECT_EQ(centrosDeComunidad(f, 5, comunida, "No hay ningún centro aquí"), (Lineas{"No hay ningún centro aquí"}));
 }
@@ -166,8 +166,8 @@ TEST(CentrosArtes, MusicaDanzaYArteDramaticoConSusDisposiciones) {
          Disciplina::dramatico,
          drama(),
          {"-RESAD (Madrid)", "   Especialidades que imparte:", "   Dirección Escénica y Dramaturgia",
-          "   Interpretación textual", "   Interpretación de objetos", "Tel. 000000501", "http://www.resad.es", "",
-          "-ESAD Sevilla", "   Especialidades que imparte:", "   Interpretación textual", "Tel. 000000503"}},
+          "   Interpretación textual", "   Interpretación de objetos", "Tel. \xE2\x80\x94", "http://www.resad.es", "",
+          "-ESAD Sevilla", "   Especialidades que imparte:", "   Interpretación textual", "Tel. \xE2\x80\x94"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -192,12 +192,12 @@ TEST(InformeArtes, LineasYNegritasDeCadaDisciplina) {
     };
     // Every centre of every community, each with its specialities by name.
     const Lineas lineasPlasticas{"", "- TÍTULOS", "< Título Superior de Diseño",
-                                 "- Andalucía", "   Esc. Arte Sevilla  -  Tel. 000000101",
+                                 "- Andalucía", "   Esc. Arte Sevilla  -  Tel. \xE2\x80\x94",
                                  "     C/ Ejemplo, 1 - Sevilla", "      - Diseño Gráfico",
                                  "      - Diseño de Interiores", "",
-                                 "   Esc. Arte Granada  -  Tel. 000000102", "     C/ Ejemplo, 2 - Granada",
+                                 "   Esc. Arte Granada  -  Tel. \xE2\x80\x94", "     C/ Ejemplo, 2 - Granada",
                                  "      - Diseño de Moda", "",
-                                 "- Madrid", "   ESD Madrid  -  Tel. 000000103", "     C/ Ejemplo, 3 - Madrid",
+                                 "- Madrid", "   ESD Madrid  -  Tel. 915550103", "     C/ Ejemplo, 3 - Madrid",
                                  "      - Diseño Gráfico", "      - Diseño de Moda", ""};
     const Caso casos[] = {
         {Disciplina::musica, kMusica, "Enseñanzas de Música",
@@ -209,8 +209,8 @@ TEST(InformeArtes, LineasYNegritasDeCadaDisciplina) {
         {Disciplina::dramatico, drama(), "Enseñanzas de Arte Dramático",
          {"", "- ARTE DRAMÁTICO", "< Interpretación", "-RESAD (Madrid)", "   Especialidades que imparte:",
           "   Dirección Escénica y Dramaturgia", "   Interpretación textual", "   Interpretación de objetos",
-          "Tel. 000000501", "http://www.resad.es", "", "-ESAD Sevilla", "   Especialidades que imparte:",
-          "   Interpretación textual", "Tel. 000000503"}},
+          "Tel. \xE2\x80\x94", "http://www.resad.es", "", "-ESAD Sevilla", "   Especialidades que imparte:",
+          "   Interpretación textual", "Tel. \xE2\x80\x94"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.titulo);

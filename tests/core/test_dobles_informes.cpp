@@ -256,9 +256,8 @@ TEST(InformeGradosUniversidad, SinUniversidadNoHayInformeYConEllaFilasCortadasA5
     const auto r = informeGradosUniversidad(*c, 2, filas);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->titulo, "Oferta de estudios en: Universidad de Sevilla");
-    const std::string b(24, ' ');
     const std::vector<std::string> esperadas{
-        "    Grados" + b + "Notas de corte",
+        "    Grados" + std::string(40, ' ') + "Notas de corte",
         "-   Ciencias Sociales y Jurídicas" + std::string(17, ' '),
         "Derecho" + std::string(43, ' ') + " 8,5",
         "Administración y Dirección de Empresas y Derecho E 9,1",

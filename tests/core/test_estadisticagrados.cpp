@@ -181,6 +181,12 @@ TEST(EstadisticaGrados, RotulosDeCadaGraficoYTablaDeRendimiento) {
     for (std::size_t i = 1; i < tabla.size(); ++i) EXPECT_EQ(tabla[i].tasa.back(), '%') << i;
 }
 
+namespace {
+void terminarFrase(PresentacionGrados& p) {
+    for (int i = 0; i < 1000 && p.timerFrase(); ++i) p.tickFrase();
+}
+}  // namespace
+
 TEST(Presentacion, LosTresPrimerosPasosSoloMuestranSuFraseYEmpujanElPrimerPanel) {
     const auto t = textosDePrueba();
     PresentacionGrados p;
@@ -188,11 +194,20 @@ TEST(Presentacion, LosTresPrimerosPasosSoloMuestranSuFraseYEmpujanElPrimerPanel)
     p.iniciar(t);
     EXPECT_EQ(p.paso(), 0);
     EXPECT_TRUE(p.timerGrado());
-    EXPECT_TRUE(p.avanzaActivo());
+    EXPECT_FALSE(p.avanzaActivo());  // until step 0's sentence is out
     const char* frases[] = {"s0", "s1", "s2a s2b"};
     for (int paso = 0; paso < 3; ++paso) {
         SCOPED_TRACE(paso);
-        if (paso > 0) p.avanzar();
+        if (paso > 0) {
+            // A click while the sentence is still coming out is ignored.
+            p.avanzar();
+            EXPECT_EQ(p.paso(), paso - 1);
+            EXPECT_EQ(p.frase(), frases[paso - 1]);
+            terminarFrase(p);
+            EXPECT_TRUE(p.avanzaActivo());
+            p.avanzar();
+            EXPECT_FALSE(p.avanzaActivo());
+        }
         p.tickGrado();
         EXPECT_FALSE(p.timerGrado());
         EXPECT_TRUE(p.timerFrase());
@@ -214,9 +229,11 @@ TEST(Presentacion, DelPaso3Al8CadaPanelSeDeslizaHastaDesaparecerAntesDeSuFrase) 
     for (int i = 1; i <= 7; ++i) p.panel(i) = {10 * i, 30};
     p.iniciar(t);
     for (int paso = 0; paso < 3; ++paso) {
+        terminarFrase(p);
         if (paso > 0) p.avanzar();
         p.tickGrado();
     }
+    terminarFrase(p);
     ASSERT_EQ(p.panel(1).ancho, 27);
     struct Caso {
         int paso, panel, ticks;
@@ -250,6 +267,7 @@ TEST(Presentacion, DelPaso3Al8CadaPanelSeDeslizaHastaDesaparecerAntesDeSuFrase) 
         EXPECT_EQ(p.panel(caso.panel).ancho, 0);
         const int d = caso.paso == 7 ? 3 : 1;
         EXPECT_EQ(p.panel(caso.panel).x, antes.x + d * caso.ticks);
+        terminarFrase(p);
     }
     EXPECT_TRUE(p.avanzaActivo());
     p.avanzar();

@@ -243,21 +243,21 @@ TEST_F(Formacion, LosCentrosDeUnaComunidadPorProvincias) {
     lugar(1, "Almería     IES Alborán", "000100001", {4});
     lugar(1, "Almería     IES Otro", "000100002", {5});
     lugar(2, "Cádiz       IES Bahía", "000100003", {4, 5});
-    lugar(3, "Aragón      IES Cierzo", "000100004", {4});
+    lugar(3, "Aragón      IES Cierzo", "976555004", {4});
 
     EXPECT_EQ(textos(lugaresDeTitulo(c, TipoFp::medio, 4, 1)),
-              (std::vector<std::string>{"- Almería|", "Almería     IES Alborán|000100001", "|", "- Cádiz|",
-                                        "Cádiz       IES Bahía|000100003", "|"}));
+              (std::vector<std::string>{"- Almería|", "Almería     IES Alborán|\xE2\x80\x94", "|", "- Cádiz|",
+                                        "Cádiz       IES Bahía|\xE2\x80\x94", "|"}));
     const auto filas = lugaresDeTitulo(c, TipoFp::medio, 4, 1);
     EXPECT_EQ(longitudCaracteres(filas[0].texto), 44u);
     // a province without a centre for the title drops its heading
     EXPECT_EQ(textos(lugaresDeTitulo(c, TipoFp::medio, 5, 1)).front(), "- Almería|");
     lugar(1, "Almería     IES Tercero", "000100005", {6});
     EXPECT_EQ(textos(lugaresDeTitulo(c, TipoFp::medio, 6, 1)),
-              (std::vector<std::string>{"- Almería|", "Almería     IES Tercero|000100005", "|"}));
+              (std::vector<std::string>{"- Almería|", "Almería     IES Tercero|\xE2\x80\x94", "|"}));
     // one province: no heading; none at all: nothing
     EXPECT_EQ(textos(lugaresDeTitulo(c, TipoFp::medio, 4, 2)),
-              (std::vector<std::string>{"Aragón      IES Cierzo|000100004", "|"}));
+              (std::vector<std::string>{"Aragón      IES Cierzo|976555004", "|"}));
     EXPECT_TRUE(lugaresDeTitulo(c, TipoFp::medio, 4, 3).empty());
 }
 

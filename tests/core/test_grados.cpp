@@ -12,7 +12,12 @@
 #include "core/universidad.h"
 #include "mundo.h"
 
+#include "core/informe.h"
+#include "core/informesgrados.h"
+
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 using namespace talvira;
 
@@ -237,6 +242,47 @@ TEST(UniversidadesDeGrado, PorComunidadConSuFilaDeCabecera) {
 
     const auto sinOfertas = universidadesDeGrado(m.c, m.grado({"Nada"}));
     EXPECT_EQ(sinOfertas.filas.size(), 2u);
+}
+
+// On paper the marks make a column of their own under their heading, in the
+// one-column report (fixed letter) as in the three-column one (proportional
+// letter); the list's bullet marker is drawn as a bullet, never printed as "<".
+TEST(InformeGrado, LasNotasEnSuColumnaBajoSuCabeceraYSinMarcasDePantalla) {
+    Mundo m;
+    const int madrid1 = m.universidad("Universidad Complutense", 13);
+    const int sevilla = m.universidad("Universidad de Sevilla", 1);
+    const int madrid2 = m.universidad("Universidad Autónoma", 13);
+    const int d = m.grado({"Medicina", 5});
+    for (const int u : {madrid1, sevilla, madrid2}) m.oferta(d, u, u == madrid2 ? 10 : 125);
+    const auto lineas = universidadesParaInforme(m.c, d);
+    ASSERT_EQ(lineas.size(), 7u);
+    EXPECT_EQ(lineas[1], "\tT296");
+    EXPECT_EQ(lineas[3], "   Universidad de Sevilla\t12,5");
+    EXPECT_EQ(lineas[6], "   Universidad Autónoma\t-");
+
+    const std::vector<std::string> requisitos{"-     T277", "<  Matemáticas II"};
+    for (const std::size_t perfil : {0u, 100u}) {
+        SCOPED_TRACE(perfil);
+        const auto r = informeGrado(m.c, d, lineas, requisitos, std::vector<std::string>(perfil, "texto"));
+        ASSERT_TRUE(r);
+        std::map<int, std::vector<TextoRejilla>> porLinea;
+        for (const auto& p : maquetar(m.c, *r).paginas)
+            for (const auto& op : p.operaciones)
+                if (const auto* t = std::get_if<TextoRejilla>(&op)) {
+                    porLinea[t->linea].push_back(*t);
+                    EXPECT_FALSE(t->texto.starts_with("<")) << t->texto;
+                }
+        std::set<int> columnas;
+        for (const int linea : {2, 4, 6, 7}) {
+            ASSERT_EQ(porLinea[linea].size(), linea == 2 ? 1u : 2u) << linea;
+            columnas.insert(porLinea[linea].back().columna);
+        }
+        EXPECT_EQ(columnas.size(), 1u);
+        EXPECT_GT(*columnas.begin(), porLinea[4].front().columna);
+        EXPECT_EQ(porLinea[2].front().texto, "T296");
+        EXPECT_EQ(porLinea[4].back().texto, "12,5");
+        EXPECT_EQ(porLinea[9].front().texto, "\xE2\x80\xA2  Matemáticas II");
+    }
 }
 
 TEST(UniversidadesDeComunidad, EnOrdenDeLugarOElAvisoDeVacia) {

@@ -1,4 +1,5 @@
 #include "core/filas.h"
+#include "core/muestras.h"
 #include "core/texto.h"
 
 #include <gtest/gtest.h>
@@ -82,4 +83,29 @@ TEST(Texto, FormaDeUnaLinea) {
         EXPECT_EQ(f.tipo, c.tipo) << c.linea;
         EXPECT_EQ(f.inicio, c.inicio) << c.linea;
     }
+}
+
+// Sample telephones and addresses of the data set are shown for what they are;
+// real ones, and text that only looks alike, are left alone.
+TEST(Muestras, TelefonosYDireccionesDeMuestraSeMuestranComoTales) {
+    const std::string guion = "\xE2\x80\x94";
+    const std::pair<const char*, std::string> telefonos[] = {
+        {"000000401", guion},       {" 000 100 002 ", guion}, {"915550103", "915550103"},
+        {" 954 123 456", "954 123 456"}, {"", ""},            {"00", "00"},
+        {"000-12", "000-12"},
+    };
+    for (const auto& [tel, visto] : telefonos) EXPECT_EQ(telefonoVisible(tel), visto) << tel;
+
+    const std::pair<const char*, std::string> lineas[] = {
+        {"  Baile Flamenco. Tel. 000000401 (muestra)", "  Baile Flamenco. Tel. " + guion},
+        {"  Tel. 000000402 (muestra)", "  Tel. " + guion},
+        {"Tel. 000000403", "Tel. " + guion},
+        {"  Tel. 954 123 456", "  Tel. 954 123 456"},
+        {"C/ Ejemplo, 1 - Sevilla (muestra)", "Sevilla"},
+        {"     C/ Ejemplo, 12 - Santa Cruz de Tenerife (muestra)", "     Santa Cruz de Tenerife"},
+        {"C/ Ejemplo, 1 - Sevilla", "C/ Ejemplo, 1 - Sevilla"},
+        {"Calle Real, 3 - Sevilla (muestra)", "Calle Real, 3 - Sevilla (muestra)"},
+        {"   ", "   "},
+    };
+    for (const auto& [linea, vista] : lineas) EXPECT_EQ(sinMuestras(linea), vista) << linea;
 }

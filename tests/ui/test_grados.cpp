@@ -228,6 +228,8 @@ private slots:
 
     void deUnaRamaALasUniversidadesDeUnGradoConElMapaDeEstrellas() {
         auto* u = f1->ui();
+        // The explorer away from the screen's corner: the star map must follow it.
+        f1->move(f1->pos() + QPoint(150, 120));
         QTest::mouseClick(u->menunuevo1, Qt::LeftButton);
         QVERIFY(u->PanelTree->isVisible());
         QVERIFY(u->Listramas->isVisible());
@@ -254,6 +256,13 @@ private slots:
         QCOMPARE(filas[2], QStringLiteral("- Andalucía"));
         QVERIFY(f7->isVisible());
         QVERIFY(f7->TimerEstrellas.isActive());
+        // Over the explorer's top right, inside its frame, clear of the degree buttons.
+        const QRect explorador(f1->mapToGlobal(QPoint(0, 0)), f1->size());
+        const QRect botones(u->PanelCarSel->mapToGlobal(QPoint(0, 0)), u->PanelCarSel->size());
+        QVERIFY2(explorador.contains(f7->frameGeometry()), "the star map floats outside the explorer");
+        QVERIFY(!botones.intersects(f7->frameGeometry()));
+        const int derecha = f7->frameGeometry().right() - f1->cliente()->mapToGlobal(QPoint(0, 0)).x();
+        QVERIFY2(derecha > 950 && derecha < 1024, qPrintable(QString::number(derecha)));
         const auto& e = f1->estado();
         QVERIFY(e.presente[1] && e.presente[13]);
         QCOMPARE(filas[e.filaComunidad[13]], QStringLiteral("- Madrid"));

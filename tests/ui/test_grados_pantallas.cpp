@@ -361,7 +361,7 @@ private slots:
         const int ancho3 = p->Panelmueve3->width();
         u->botinfo1->click();  // in its hover sub-menu
         QVERIFY(u->PanelGradosT->isVisible());
-        QVERIFY(p->BotAvanza->isEnabled());
+        QVERIFY(!p->BotAvanza->isEnabled());  // until the first step is shown
         QVERIFY(f1->presentacion().Timergrado.isActive());
         QCOMPARE(p->LabelGTitulo->text(), T(552));
 
@@ -373,13 +373,18 @@ private slots:
             QVERIFY(!f1->presentacion().Timerfrase.isActive());
         };
         correr();
+        QVERIFY(p->BotAvanza->isEnabled());
         QCOMPARE(p->LabelGTexto->text().simplified(), T(539));  // a long sentence is shown in two lines
         QVERIFY(p->LabelGTexto->width() > 600);
         QVERIFY(p->PanelMueve1->width() > 0);
 
         for (int paso = 1; paso <= 4; ++paso) {
             QTest::mouseClick(p->BotAvanza, Qt::LeftButton);
+            // A second click while the step is still moving does nothing.
+            QVERIFY(!p->BotAvanza->isEnabled());
+            f1->presentacion().BotAvanzaClick();
             correr();
+            QVERIFY(p->BotAvanza->isEnabled());
         }
         QCOMPARE(p->LabelGTexto->text().simplified(), T(544));
         QCOMPARE(p->PanelMueve1->width(), 0);

@@ -7,19 +7,25 @@
 #include "startup/impresora.h"
 #include "core/informesgrados.h"
 #include "instalacion_prueba.h"
+#include "core/accesogrados.h"
+#include "core/listasgrados.h"
 #include "core/universidad.h"
 
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 #include <set>
 
 namespace {
 
-QString textoDelPdf(const QString& pdf) {
+QString textoDelPdf(const QString& pdf, bool conDisposicion = false) {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QStringList argumentos{pdf, QStringLiteral("-")};
+    if (conDisposicion) argumentos.prepend(QStringLiteral("-layout"));
+    p.start(QStringLiteral("pdftotext"), argumentos);
     if (!p.waitForFinished(30000)) return {};
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -52,15 +58,21 @@ class TestImpresosGrados : public QObject {
     Q_OBJECT
 
     std::unique_ptr<InstalacionPrueba> m_inst;
+    talvira::DatosUniversidad m_u;
+
+    int gradoLlamado(const std::string& nombre) const {
+        for (int d = 1; d <= talvira::numGrados(*m_inst->comunes); ++d)
+            if (talvira::nombreCarreraRecortado(*m_inst->comunes, d) == nombre) return d;
+        return 0;
+    }
 
 private slots:
     void initTestCase() {
         m_inst = std::make_unique<InstalacionPrueba>();
         QVERIFY(m_inst->arrancado);
         auto& c = *m_inst->comunes;
-        talvira::DatosUniversidad u;
-        talvira::cargarFicherosIdioma(c, u, m_inst->plataforma);
-        talvira::cargarFicherosUniversidad(c, u, m_inst->plataforma);
+        talvira::cargarFicherosIdioma(c, m_u, m_inst->plataforma);
+        talvira::cargarFicherosUniversidad(c, m_u, m_inst->plataforma);
         QVERIFY(m_inst->plataforma.mensajes.isEmpty());
     }
 
@@ -114,6 +126,39 @@ private slots:
         const QString texto = textoDelPdf(pdf);
         QVERIFY2(texto.contains(QString::fromStdString(impreso->titulo)), qPrintable(texto.left(300)));
         QVERIFY(texto.contains(QStringLiteral("Derecho. +")));
+    }
+
+    // The degree report on paper: the cut-off marks in one column, whatever the
+    // letter of the report, and the requirements' bullets as bullets.
+    void elInformeDeUnGradoAlineaSusNotasYNoImprimeMarcasDePantalla() {
+        auto& c = *m_inst->comunes;
+        const int medicina = gradoLlamado("Medicina");
+        QVERIFY(medicina > 0);
+        const auto universidades = talvira::universidadesParaInforme(c, medicina);
+        const auto impreso = talvira::informeGrado(c, medicina, universidades,
+                                                   talvira::lineasRequisitos(c, m_u, medicina, true), {});
+        QVERIFY(impreso);
+        QTemporaryDir carpeta;
+        const QString pdf = carpeta.filePath(QStringLiteral("grado.pdf"));
+        PlataformaFalsa plataforma;
+        plataforma.destinoPdf = pdf;
+        QVERIFY(imprimirConDialogo(talvira::maquetar(c, *impreso), m_inst->recursos, plataforma, nullptr));
+        const QString texto = textoDelPdf(pdf, true);
+        QVERIFY2(texto.contains(QChar(0x2022)), qPrintable(texto.left(600)));
+        QSet<int> columnas;
+        int filas = 0;
+        for (const QString& linea : texto.split(QLatin1Char('\n'))) {
+            const QString limpia = linea.trimmed();
+            QVERIFY2(!limpia.startsWith(QLatin1Char('<')), qPrintable(linea));
+            // A university's row: its name, then its mark ("12,345" or "-") at the end.
+            static const QRegularExpression fila(QStringLiteral("^\\s*Universi.*\\S\\s{2,}(\\d+,\\d+|-)$"));
+            const auto m = fila.match(linea);
+            if (!m.hasMatch()) continue;
+            ++filas;
+            columnas.insert(static_cast<int>(m.capturedStart(1)));
+        }
+        QVERIFY2(filas >= 3, qPrintable(texto.left(1200)));
+        QVERIFY2(columnas.size() == 1, qPrintable(texto.left(1200)));
     }
 };
 

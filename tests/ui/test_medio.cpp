@@ -139,7 +139,8 @@ private slots:
         QCOMPARE(u->PanelSelTit->text(), T(312));
         QCOMPARE(u->listSelFP->item(0)->text(), qtexto(talvira::modules(c(), talvira::TipoFp::medio, titulo)[0]));
 
-        // Andalucía: its centres under province headings, with telephones.
+        // Andalucía: its centres under province headings, with telephones (the data
+        // set's are samples, shown as a dash).
         f3->mapaClick(1);
         QVERIFY(u->reja->isVisible());
         QVERIFY(!u->listSelFP->isVisible());
@@ -147,7 +148,7 @@ private slots:
         const QStringList textos = columna(u->reja, 0), telefonos = columna(u->reja, 1);
         QVERIFY(textos[0].startsWith(QStringLiteral("- ")));
         QVERIFY(!textos[1].isEmpty());
-        QCOMPARE(telefonos[1].size(), 9);
+        QCOMPARE(telefonos[1], QStringLiteral("—"));
         QCOMPARE(u->reja->item(0, 0)->foreground().color(), QColor(Qt::white));
         // A community that does not teach it.
         if (noOfrece) {

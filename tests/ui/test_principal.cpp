@@ -3,6 +3,8 @@
 
 #include "widgets/etiqueta.h"
 #include "instalacion_prueba.h"
+#include "ui_grados.h"
+#include "ui_medio.h"
 #include "ui_principal.h"
 #include "ventanas_prueba.h"
 #include "startup/salida.h"
@@ -40,6 +42,25 @@ private slots:
         QCOMPARE(menu->ui()->LabelAno->text(), QStringLiteral("2014/15"));
         QVERIFY(menu->piloto.isActive());
         for (auto* puerta : puertas()) QVERIFY2(puerta->isVisible(), qPrintable(puerta->objectName()));
+    }
+
+    // The configuration takes names of up to 50 characters: each heading that shows
+    // the name shows it whole, in the label the design gives it.
+    void unCentroDeCincuentaLetrasCabeEnCadaCabecera() {
+        delete menu;
+        menu = nullptr;
+        inst->ventanas.form0 = nullptr;
+        const std::string nombre = "IES Maestro Wenceslao Fernández Flórez de Cambados";
+        QCOMPARE(QString::fromStdString(nombre).size(), 50);
+        inst->comunes->nombreCentro = nombre;
+        ProgramaCreado programa(inst->entorno);
+        const QList<QLabel*> cabeceras = {programa.v.form0->ui()->LabelCentro, programa.v.form1->ui()->labelCentro,
+                                          programa.v.form3->ui()->LabelFPGM};
+        for (QLabel* l : cabeceras) {
+            QVERIFY2(l->text().startsWith(QString::fromStdString(nombre)), qPrintable(l->objectName()));
+            const int ancho = l->contentsRect().width() - 2 * l->margin();
+            QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= ancho, qPrintable(l->objectName()));
+        }
     }
 
     void laFiguraCaminaDeDiezEnDiezYSaluda() {

@@ -1,0 +1,25 @@
+#include "widgets/encajar.h"
+
+#include <QFontMetrics>
+
+namespace {
+int anchoUtil(const QLabel& l) {
+    return l.contentsRect().width() - 2 * l.margin() - 2;
+}
+} // namespace
+
+void encajarTexto(QLabel& etiqueta, const QString& texto, int puntosMinimos) {
+    const int ancho = anchoUtil(etiqueta);
+    QFont f = etiqueta.font();
+    while (QFontMetrics(f).horizontalAdvance(texto) > ancho && f.pointSize() > puntosMinimos)
+        f.setPointSize(f.pointSize() - 1);
+    etiqueta.setFont(f);
+    const QFontMetrics medida(f);
+    if (medida.horizontalAdvance(texto) <= ancho) {
+        etiqueta.setText(texto);
+        etiqueta.setToolTip({});
+        return;
+    }
+    etiqueta.setText(medida.elidedText(texto, Qt::ElideRight, ancho));
+    etiqueta.setToolTip(texto);
+}
