@@ -74,7 +74,8 @@ void TForm5::prepararControles() {
     u.Pb->setStyleSheet(etapa.arg(QStringLiteral("#3B7BC5"), QStringLiteral("#24507F")));
     u.Panel2->setStyleSheet(etapa.arg(QStringLiteral("#E0803A"), QStringLiteral("#8A4A20")));
     u.Panel3->setStyleSheet(etapa.arg(QStringLiteral("#3B7BC5"), QStringLiteral("#24507F")));
-    for (QLabel* e : std::initializer_list<QLabel*>{u.p4, u.Pb, u.Panel2, u.Panel3}) e->setFont(fuente(26, true));
+    for (QLabel* e : std::initializer_list<QLabel*>{u.Panel2, u.Panel3}) e->setFont(fuente(26, true));
+    for (QLabel* e : {u.p4, u.Pb}) e->setFont(fuente(22, true));
     for (Etiqueta* e : {u.Panel2, u.Panel3}) e->setCursor(Qt::PointingHandCursor);
     for (QLabel* e : {u.LabelT1, u.LabelT2, u.LabelT3, u.LabelT5, u.LabelT6, u.LabelT7}) e->setFont(fuente(10, true));
     for (QLabel* e : {u.Textoinicio, u.texto4, u.TextoBa}) e->setFont(fuente(12));
@@ -142,8 +143,8 @@ void TForm5::FormActivate() {
     u.Lb1->setText(T(602));
     u.LabelCentro->setText(T(493));
     u.LabelCentroB->setText(T(493));
-    u.p4->setText(T(12));
-    u.Pb->setText(T(33));
+    u.p4->setText(QStringLiteral("ESO"));
+    u.Pb->setText(QStringLiteral("BACHILL."));
     QLabel* const rotulos[] = {u.LabelT1, u.LabelT2, u.LabelT3, u.LabelT5, u.LabelT6, u.LabelT7};
     const int numeros[] = {467, 468, 469, 470, 471, 486};
     for (int i = 0; i < 6; ++i) rotulos[i]->setText(T(numeros[i]));
