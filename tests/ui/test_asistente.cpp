@@ -23,13 +23,13 @@
 class TestAsistente : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<InstalacionPrueba> inst;
-    std::unique_ptr<ProgramaCreado> programa;
+    ProgramaEnPrueba prueba;
     Tform0* menu = nullptr;
     TForm5* f5 = nullptr;
+    InstalacionPrueba* inst = nullptr;
 
-    talvira::Comunes& c() { return *inst->comunes; }
-    QString T(int n) { return qtexto(c().textos.t(n)); }
+    talvira::Comunes& c() { return prueba.c(); }
+    QString T(int n) { return prueba.T(n); }
 
     // An arrow clicked and its flight flown to the end.
     void volarA(int paso) {
@@ -39,20 +39,14 @@ class TestAsistente : public QObject {
 
 private slots:
     void init() {
-        inst = std::make_unique<InstalacionPrueba>();
-        QVERIFY(inst->arrancado);
-        programa = std::make_unique<ProgramaCreado>(inst->entorno);
-        QVERIFY(!c().errorCarga);
-        menu = inst->ventanas.form0;
+        QVERIFY(prueba.montar());
+        menu = prueba.menu;
+        inst = prueba.inst.get();
         f5 = inst->ventanas.form5;
-        QVERIFY(menu && f5);
+        QVERIFY(f5);
         QCOMPARE(inst->ventanas.asistente, static_cast<QWidget*>(f5));
-        menu->show();
     }
-    void cleanup() {
-        programa.reset();
-        inst.reset();
-    }
+    void cleanup() { prueba.desmontar(); }
 
     void deLaPuertaAlGradoMedioYVueltaAlMenu() {
         auto* u = f5->ui();

@@ -2,6 +2,7 @@
 // The windows a window test opens on its installation, created and registered in
 // Ventanas in the program's own order, so that they can show one another.
 
+#include "instalacion_prueba.h"
 #include "menu/principal.h"
 #include "startup/programa.h"
 #include "startup/ventanas.h"
@@ -87,4 +88,31 @@ struct ProgramaCreado {
     }
     ProgramaCreado(const ProgramaCreado&) = delete;
     ProgramaCreado& operator=(const ProgramaCreado&) = delete;
+};
+
+// A test's installation with every window of the program built, the main menu
+// shown: montar() in a test's init, desmontar() in its cleanup.
+struct ProgramaEnPrueba {
+    std::unique_ptr<InstalacionPrueba> inst;
+    std::unique_ptr<ProgramaCreado> programa;
+    Tform0* menu = nullptr;
+
+    talvira::Comunes& c() { return *inst->comunes; }
+    QString T(int n) { return qtexto(c().textos.t(n)); }
+
+    // False when the installation did not start or a data file failed to load.
+    bool montar() {
+        inst = std::make_unique<InstalacionPrueba>();
+        if (!inst->arrancado) return false;
+        programa = std::make_unique<ProgramaCreado>(inst->entorno);
+        if (c().errorCarga) return false;
+        menu = inst->ventanas.form0;
+        menu->show();
+        return true;
+    }
+    void desmontar() {
+        programa.reset();
+        inst.reset();
+        menu = nullptr;
+    }
 };
