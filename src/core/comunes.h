@@ -5,6 +5,7 @@
 // every window; tests build their own from a fixture folder.
 
 #include "core/colores.h"
+#include "core/curso.h"
 #include "core/avisos.h"
 #include "core/bloques.h"
 #include "core/cargadores.h"
@@ -22,11 +23,6 @@
 #include <vector>
 
 namespace talvira {
-
-// The school year the data set describes, as the windows and reports show it.
-inline constexpr const char* kCursoEscolar = "2014/15";
-
-
 
 struct Punto {
     int x = 0, y = 0;

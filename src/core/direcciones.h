@@ -33,6 +33,9 @@ inline constexpr const char* datosUniversitarios =
     "datos-cifras.html";
 inline constexpr const char* indicadoresOcde = "http://www.oecd.org/edu/eag.htm";
 
+// The folder of the program's documents (the weighting tables among them),
+// relative to the program's folder like every data file.
+inline constexpr const char* carpetaDocumentos = "pdf/";
 // The sports-centres document, relative to the program's folder.
 inline constexpr const char* documentoDeportes = "pdf/DeportesCentros.pdf";
 // The vocational-training figures, opened from the statistics.

@@ -1,4 +1,6 @@
 #include "university/pasarelaFP.h"
+
+#include "core/direcciones.h"
 #include "widgets/estilo.h"
 
 #include "core/comunes.h"
@@ -53,7 +55,7 @@ TForm6::TForm6(Entorno& entorno) : VentanaModulo(entorno, QStringLiteral("Form6"
     u.Botcerrar4->setText(T(13));
     u.L->setToolTip(T(743));
 
-    m_carpetaPdf = talvira::carpetaEjecutable() + "pdf/";
+    m_carpetaPdf = talvira::direcciones::carpetaDocumentos;
 
     connect(u.Buttoncorte6, &QPushButton::clicked, this, &TForm6::Buttoncorte6Click);
     connect(u.Buttoncorte7, &QPushButton::clicked, this, &TForm6::Buttoncorte7Click);

@@ -38,7 +38,7 @@ public:
     void BotCerrar3Click();
     void Botcerrar4Click();
 
-    // The folder of the weighting documents (the program's folder + "pdf/").
+    // The folder of the weighting documents ("pdf/" of the program's folder).
     const std::string& carpetaPdf() const { return m_carpetaPdf; }
     void ponerCarpetaPdf(std::string carpeta) { m_carpetaPdf = std::move(carpeta); }
 

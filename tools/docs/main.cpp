@@ -5,6 +5,8 @@
 // The manifest remembers what was written, so that a document whose source is gone
 // is removed on the next run without touching files written by other tools.
 
+#include "core/curso.h"
+#include "core/direcciones.h"
 #include "fuentes.h"
 #include "ponderaciones.h"
 #include "textodoc.h"
@@ -35,7 +37,7 @@ int main(int argc, char** argv) {
 
     bool ok = true;
     QStringList escritos;
-    const QString pie = QStringLiteral("Talvira - Orientación Escolar - curso 2014/15");
+    const QString pie = QStringLiteral("Talvira - Orientación Escolar - curso ") + QLatin1String(talvira::kCursoEscolar);
     const QDir fuentes(QDir(carpetaDatos).filePath(QStringLiteral("pdf-src")));
     for (const QFileInfo& fi :
          fuentes.entryInfoList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
@@ -49,6 +51,14 @@ int main(int argc, char** argv) {
         escritos << fichero;
     }
     ok = generarPonderaciones(carpetaDatos, salida.path(), escritos) && ok;
+    // The documents the program opens by name must be there.
+    for (const char* documento : {talvira::direcciones::documentoDeportes, talvira::direcciones::documentoDatosFp}) {
+        const QString nombre = QFileInfo(QString::fromUtf8(documento)).fileName();
+        if (!escritos.contains(nombre)) {
+            err << "talvira-docs: " << nombre << " was not written (is its source in pdf-src?)\n";
+            ok = false;
+        }
+    }
 
     if (!manifiesto.isEmpty()) {
         if (const auto anteriores = leerLineas(manifiesto))

@@ -1,5 +1,6 @@
 #include "ponderaciones.h"
 
+#include "core/curso.h"
 #include "documento.h"
 #include "fuentes.h"
 
@@ -97,8 +98,9 @@ bool generarPonderaciones(const QString& carpetaDatos, const QString& carpetaPdf
     const auto materias = leerLineas(datos.filePath(QStringLiteral("materiasp")));
     const auto lugares = leerLineas(datos.filePath(QStringLiteral("lugar")));
     if (!config || !registros || !ofertas || !nombres || !materias || !lugares) {
-        err << "talvira-docs: university data incomplete, weighting tables skipped\n";
-        return true;
+        err << "talvira-docs: university data incomplete (pdf-src/ponderaciones.tsv, datgrados.tsv, "
+               "datcarn.tsv, carreran, materiasp, lugar): no weighting tables\n";
+        return false;
     }
 
     std::map<int, Grado> grados;
@@ -188,7 +190,7 @@ bool generarPonderaciones(const QString& carpetaDatos, const QString& carpetaPdf
 
         const QString fichero = nombreFichero(uni.nombre);
         Documento doc(QDir(carpetaPdf).filePath(fichero),
-                      QStringLiteral("Ponderaciones 2014/15 - ") + uni.nombre, true);
+                      QStringLiteral("Ponderaciones ") + QLatin1String(talvira::kCursoEscolar) + QStringLiteral(" - ") + uni.nombre, true);
         if (!doc.valido()) {
             err << "talvira-docs: cannot write " << fichero << "\n";
             todoBien = false;
@@ -197,7 +199,7 @@ bool generarPonderaciones(const QString& carpetaDatos, const QString& carpetaPdf
         doc.fijarPie(config->pie);
         doc.titulo(uni.nombre);
         doc.subtitulo(QStringLiteral("Parámetros de ponderación de las materias de Bachillerato en la "
-                                     "fase específica de la PAU - admisión a grados, curso 2014/15"));
+                                     "fase específica de la PAU - admisión a grados, curso ") + QLatin1String(talvira::kCursoEscolar));
         for (const QString& p : config->textos) doc.parrafo(p);
         doc.tabla(t);
         if (!general.empty())
