@@ -1,6 +1,7 @@
 #include "core/titulosfp.h"
 
 #include "core/nodosesquema.h"
+
 #include "core/texto.h"
 
 #include <algorithm>

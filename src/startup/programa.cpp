@@ -5,6 +5,7 @@
 #include "menu/bienvenidaU.h"
 #include "menu/form_menu.h"
 #include "menu/principal.h"
+#include "questionnaires/asistente.h"
 #include "core/cargasfp.h"
 #include "guides/catU.h"
 #include "vocational/certifiU.h"
@@ -122,6 +123,55 @@ void enlazarSuperior(Ventanas& v) {
     });
 }
 
+// The guided assistant: door 11, and every window it opens, each returning to it
+// when left. The windows are looked up when asked for, so those created after
+// the assistant are found too.
+namespace {
+
+template <class Ventana, class Preparar>
+void conectarAsistente(TForm5* asistente, void (TForm5::*pedido)(), Entorno& e, Ventana* Ventanas::*ventana,
+                       Preparar preparar) {
+    QObject::connect(asistente, pedido, asistente, [asistente, ventana, preparar, &e] {
+        Ventana* w = e.ventanas.*ventana;
+        if (!w) return;
+        e.comunes.desdeAsistente = true;
+        asistente->hide();
+        preparar(*w);
+        w->show();
+        w->raise();
+    });
+}
+
+void crearAsistente(Entorno& e) {
+    auto* w = new TForm5(e);
+    e.ventanas.form5 = w;
+    e.ventanas.asistente = w;
+    e.ventanas.form0->registrarPuerta(11, [w, &c = e.comunes] {
+        c.desdeAsistente = true;
+        w->abrir();
+        return w;
+    });
+    conectarAsistente(w, &TForm5::pedidoMedio, e, &Ventanas::form3, [](TForm3& f) { f.abrir(true); });
+    conectarAsistente(w, &TForm5::pedidoItinerarios, e, &Ventanas::form2, [](TForm2& f) {
+        f.abrirItinerarios();
+        f.BotItinerariosClick();
+    });
+    conectarAsistente(w, &TForm5::pedidoCuestionarioEso, e, &Ventanas::form2,
+                      [](TForm2& f) { f.abrirCuestionario(); });
+    conectarAsistente(w, &TForm5::pedidasProfesiones, e, &Ventanas::profe, [](Tprofe& f) { f.BotCuestioClick(); });
+    conectarAsistente(w, &TForm5::pedidasCarreras, e, &Ventanas::form1, [](TForm1& f) { f.botinformacionClick(); });
+    conectarAsistente(w, &TForm5::pedidoConsejo, e, &Ventanas::formCon, [](TFormCon& f) { f.abrir(); });
+    conectarAsistente(w, &TForm5::pedidaGarantia, e, &Ventanas::fIniPro, [](TFIniPro& f) { f.abrir(); });
+    conectarAsistente(w, &TForm5::pedidosCertificados, e, &Ventanas::certifica, [](TCertifica& f) { f.abrir(); });
+    conectarAsistente(w, &TForm5::pedidoCatalogo, e, &Ventanas::formCat, [](TFormCat& f) { f.abrir(); });
+    conectarAsistente(w, &TForm5::pedidoSuperior, e, &Ventanas::form8, [](TForm8& f) {
+        f.abrir();
+        f.MenuFP1Click();
+    });
+}
+
+}  // namespace
+
 std::vector<PasoCreacion> pasosCreacion() {
     auto crearExplorador = [](Entorno& e) {
         auto* w = new TForm1(e);
@@ -152,7 +202,6 @@ std::vector<PasoCreacion> pasosCreacion() {
         {"TFormEstGra", [](Entorno& e) { e.ventanas.formEstGra = new TFormEstGra(e); }, 0},
         {"TForm7", [](Entorno& e) { e.ventanas.form7 = new TForm7(e); }, 20},
         {"TForm1", crearExplorador, 0},
-        // The windows not built yet still load, in their place, what they load at creation.
         {"TForm8",
          [](Entorno& e) {
              auto* w = new TForm8(e);
@@ -176,7 +225,7 @@ std::vector<PasoCreacion> pasosCreacion() {
          },
          0},
         {"TForm2", crearEso, 40},
-        {"TForm5", {}, 50},
+        {"TForm5", crearAsistente, 50},
         {"TForm3",
          [](Entorno& e) {
              auto* w = new TForm3(e);

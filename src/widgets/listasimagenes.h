@@ -29,6 +29,10 @@ inline constexpr Lista puerta{"lista_puerta.bmp", 56, 168, 5};
 // Main menu: the speech balloon of the walking figure (one frame).
 inline constexpr Lista bocadillo{"bocadillo.bmp", 250, 110, 1};
 
+// Guided assistant: the three arrows of each stage (ESO: frames 0-2, Bachillerato:
+// frames 3-5), each pointing up and right, right, and down and right.
+inline constexpr Lista flechas{"lista_flechas.bmp", 120, 84, 6};
+
 // Icons the main menu lends to the module windows (ImageListIconos).
 inline constexpr Lista iconos{"lista_iconos.bmp", 30, 30, 44};
 

@@ -23,7 +23,7 @@
 class TestItinerarios : public QObject {
     Q_OBJECT
 
-    ProgramaDePrueba prog;
+    ProgramaEnPrueba prog;
     std::unique_ptr<InstalacionPrueba>& inst = prog.inst;
     Tform0* menu = nullptr;
     TForm2* f2 = nullptr;

@@ -43,7 +43,7 @@ std::optional<QPoint> puntoDeRegion(const MapaRegiones& mapa, int region) {
 class TestMedio : public QObject {
     Q_OBJECT
 
-    ProgramaDePrueba prog;
+    ProgramaEnPrueba prog;
     std::unique_ptr<InstalacionPrueba>& inst = prog.inst;
     Tform0* menu = nullptr;
     TForm3* f3 = nullptr;

@@ -21,6 +21,7 @@
 #include "vocational/inipro.h"
 #include "vocational/medio.h"
 #include "guides/formlomce.h"
+#include "questionnaires/asistente.h"
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/profeU.h"
 #include "questionnaires/itinerarios.h"
@@ -107,6 +108,7 @@ struct ProgramaCreado {
         delete v.formmenu;
         delete v.form4;
         delete v.form3;
+        delete v.form5;
         delete v.form2;
         delete v.formCon;
         delete v.form8;
@@ -120,23 +122,29 @@ struct ProgramaCreado {
     ProgramaCreado& operator=(const ProgramaCreado&) = delete;
 };
 
-// A window test's whole program: the test installation and every window built on
-// it, the main menu shown. montar() is false when the start-up failed or a data
-// file was missing.
-struct ProgramaDePrueba {
+// A test's installation with every window of the program built, the main menu
+// shown: montar() in a test's init, desmontar() in its cleanup.
+struct ProgramaEnPrueba {
     std::unique_ptr<InstalacionPrueba> inst;
     std::unique_ptr<ProgramaCreado> programa;
+    Tform0* menu = nullptr;
 
+    talvira::Comunes& c() { return *inst->comunes; }
+    QString T(int n) { return qtexto(c().textos.t(n)); }
+
+    // False when the installation did not start or a data file failed to load.
     bool montar() {
         inst = std::make_unique<InstalacionPrueba>();
         if (!inst->arrancado) return false;
         programa = std::make_unique<ProgramaCreado>(inst->entorno);
-        if (inst->comunes->errorCarga || !inst->ventanas.form0) return false;
-        inst->ventanas.form0->show();
+        if (c().errorCarga) return false;
+        menu = inst->ventanas.form0;
+        menu->show();
         return true;
     }
     void desmontar() {
         programa.reset();
         inst.reset();
+        menu = nullptr;
     }
 };

@@ -1,6 +1,6 @@
 // Pictures drawn in code: the guide (walking figure, splash picture), the
 // door, the main menu's wall tile, the window tiles, the sign, the balloon,
-// the notice board and the LOMCE wall.
+// the notice board, the LOMCE wall and the assistant's arrows.
 
 #include "arte.h"
 
@@ -481,6 +481,47 @@ QImage muro()
     return img;
 }
 
+// The assistant's arrows: a thick arrow with a light top edge, turned up (-28
+// degrees), level or down (+28 degrees); warm for ESO, green and blue for
+// Bachillerato.
+QImage flecha(int k)
+{
+    static const QColor colores[6] = {QColor(0xE7, 0x5A, 0x5E), QColor(0xF2, 0x9A, 0x38), QColor(0xE0, 0xB0, 0x30),
+                                      QColor(0x3F, 0x9F, 0x6A), QColor(0x3B, 0x7B, 0xC5), QColor(0x7A, 0x5C, 0xB8)};
+    static const double giros[3] = {-28, 0, 28};
+    const auto &l = listas::flechas;
+    QImage img = lienzo(l.ancho, l.alto);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(l.ancho / 2.0, l.alto / 2.0);
+    p.rotate(giros[k % 3]);
+    QPainterPath forma;
+    forma.moveTo(-50, -11);
+    forma.lineTo(14, -11);
+    forma.lineTo(14, -26);
+    forma.lineTo(52, 0);
+    forma.lineTo(14, 26);
+    forma.lineTo(14, 11);
+    forma.lineTo(-50, 11);
+    forma.quadTo(-42, 0, -50, -11);
+    const QColor color = colores[k];
+    // shadow, body, light upper half
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 70));
+    p.drawPath(forma.translated(3, 4));
+    QLinearGradient luz(0, -26, 0, 26);
+    luz.setColorAt(0, color.lighter(150));
+    luz.setColorAt(0.45, color);
+    luz.setColorAt(1, color.darker(125));
+    p.setPen(QPen(contorno, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(luz);
+    p.drawPath(forma);
+    p.setPen(QPen(QColor(255, 255, 255, 150), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(-44, -6), QPointF(10, -6));
+    p.end();
+    return img;
+}
+
 QImage tira(const listas::Lista &lista, QImage (*cuadro)(int), bool transparente)
 {
     QImage t(lista.ancho * lista.cuadros, lista.alto, QImage::Format_RGB32);
@@ -503,7 +544,8 @@ bool hacerDibujos(Salida &salida)
            salida.guardar("rotulon.bmp", rotulo()) &&
            salida.guardar(listas::figura.fichero, tira(listas::figura, cuadroFigura, true)) &&
            salida.guardar(listas::puerta.fichero, tira(listas::puerta, cuadroPuerta, false)) &&
-           salida.guardar(listas::bocadillo.fichero, globo()) && salida.guardar(listas::muro.fichero, muro());
+           salida.guardar(listas::bocadillo.fichero, globo()) && salida.guardar(listas::muro.fichero, muro()) &&
+           salida.guardar(listas::flechas.fichero, tira(listas::flechas, flecha, true));
 }
 
 }  // namespace arte
