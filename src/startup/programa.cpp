@@ -87,8 +87,8 @@ void enlazarExplorador(Ventanas& v) {
     if (!f1) return;
     if (auto* f7 = v.form7) {
         QObject::connect(f1, &TForm1::estrellasPedidas, f7, [f1, f7](const talvira::PresenciaComunidades& p) {
-            f7->colocarSobre(*f1->cliente());
             f7->mostrar(p);
+            f7->colocarSobre(*f1->cliente(), f1->zonaBotonesGrado());  // once shown, when its frame is known
         });
         QObject::connect(f1, &TForm1::estrellasRetiradas, f7, &TForm7::ocultar);
         QObject::connect(f7, &TForm7::comunidadPulsada, f1, &TForm1::comunidadEnEstrellas);

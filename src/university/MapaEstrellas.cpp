@@ -45,15 +45,20 @@ TForm7::TForm7(Entorno& entorno)
     connect(&TimerEstrellas, &QTimer::timeout, this, &TForm7::TimerEstrellasTimer);
 }
 
-void TForm7::colocarSobre(const QWidget& zona) {
+void TForm7::colocarSobre(const QWidget& zona, const QRect& despejar) {
     const int anchoDibujo = width() + 10;
-    QPoint p = zona.mapToGlobal(QPoint(kBordeDerecho - anchoDibujo, 0));
-    // The visible part of the area: all of it, or the scrolled window's view.
-    QRect vista = zona.visibleRegion().boundingRect();
-    if (vista.isEmpty()) vista = zona.rect();
-    const QRect visible(zona.mapToGlobal(vista.topLeft()), vista.size());
-    p.setX(std::clamp(p.x(), visible.left(), std::max(visible.left(), visible.right() + 1 - width())));
-    p.setY(std::clamp(p.y(), visible.top(), std::max(visible.top(), visible.bottom() + 1 - height())));
+    const QPoint enSuSitio = zona.mapToGlobal(QPoint(kBordeDerecho - anchoDibujo, 0));
+    QPoint p = enSuSitio;
+    // The part of the area the student sees: inside its window (which scrolls it
+    // on a low screen) and inside the screen.
+    QRect visible(zona.mapToGlobal(QPoint(0, 0)), zona.size());
+    const QWidget* ventana = zona.window();
+    visible &= QRect(ventana->mapToGlobal(QPoint(0, 0)), ventana->size());
+    if (const auto* pantalla = ventana->screen()) visible &= pantalla->availableGeometry();
+    const QSize marco = frameGeometry().size();  // the window with its title bar
+    p.setX(std::clamp(p.x(), visible.left(), std::max(visible.left(), visible.right() + 1 - marco.width())));
+    p.setY(std::clamp(p.y(), visible.top(), std::max(visible.top(), visible.bottom() + 1 - marco.height())));
+    if (QRect(p, marco).intersects(despejar)) p.setY(enSuSitio.y());
     move(p);
 }
 

@@ -34,8 +34,10 @@ public:
     // Placed over the top right of `zona` (the explorer's 1024 × 768 area), the
     // way the explorer's design expects it, and kept inside the part of that area
     // the student can see: on a low screen the explorer scrolls, on a large one
-    // it is centred, and the map goes with it rather than with the screen.
-    void colocarSobre(const QWidget& zona);
+    // it is centred, and the map goes with it rather than with the screen. Where
+    // keeping it in sight would put it over `despejar` (the explorer's buttons),
+    // it stays in its place in the area instead, scrolled away with it.
+    void colocarSobre(const QWidget& zona, const QRect& despejar);
 
     void TimerEstrellasTimer();
     void MapaEstrellasClick(int region);

@@ -298,6 +298,11 @@ void TForm1::botinformacionClick() {
     irA(Pantalla::menu);
 }
 
+QRect TForm1::zonaBotonesGrado() const {
+    const QWidget* panel = m_ui->PanelCarSel;
+    return {panel->mapToGlobal(QPoint(0, 0)), panel->size()};
+}
+
 void TForm1::comunidadEnEstrellas(int region) {
     if (region < 1 || region > talvira::DatosUniversidad::kComunidades) return;
     m_estado.comunidadActual = region;

@@ -110,6 +110,8 @@ public:
     void botinformacionClick();
     // The star map's click on community `region`.
     void comunidadEnEstrellas(int region);
+    // Where the degree buttons are on the screen: the star map keeps clear of them.
+    QRect zonaBotonesGrado() const;
     // The access-requirements text of degree d, which becomes the current degree;
     // nothing is shown (the catalogue of titles shows it).
     std::vector<std::string> textoRequisitos(int d);

@@ -250,13 +250,15 @@ private slots:
         QCOMPARE(filas[2], QStringLiteral("- Andalucía"));
         QVERIFY(f7->isVisible());
         QVERIFY(f7->TimerEstrellas.isActive());
-        // Over the explorer's top right, inside its frame, clear of the degree buttons.
-        const QRect explorador(f1->mapToGlobal(QPoint(0, 0)), f1->size());
+        // Over the explorer's top right, inside the part of it on the screen, clear of
+        // the degree buttons.
+        const QRect visto = QRect(f1->mapToGlobal(QPoint(0, 0)), f1->size()) & f1->screen()->availableGeometry();
         const QRect botones(u->PanelCarSel->mapToGlobal(QPoint(0, 0)), u->PanelCarSel->size());
-        QVERIFY2(explorador.contains(f7->frameGeometry()), "the star map floats outside the explorer");
+        QVERIFY2(visto.contains(f7->frameGeometry()), "the star map floats outside the explorer");
         QVERIFY(!botones.intersects(f7->frameGeometry()));
-        const int derecha = f7->frameGeometry().right() - f1->cliente()->mapToGlobal(QPoint(0, 0)).x();
-        QVERIFY2(derecha > 950 && derecha < 1024, qPrintable(QString::number(derecha)));
+        const int derecha = std::min(f1->cliente()->mapToGlobal(QPoint(1004, 0)).x(), visto.right() + 1);
+        QVERIFY2(std::abs(f7->frameGeometry().right() + 1 - derecha) <= 12,
+                 qPrintable(QString::number(f7->frameGeometry().right())));
         const auto& e = f1->estado();
         QVERIFY(e.presente[1] && e.presente[13]);
         QCOMPARE(filas[e.filaComunidad[13]], QStringLiteral("- Madrid"));
