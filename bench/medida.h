@@ -53,13 +53,20 @@ inline Pares medirPares(int n, const std::function<double()>& programa, const st
     return p;
 }
 
+namespace detalle {
+// The time structure clock_gettime fills, taken from its own declaration.
+template <class R, class A, class T>
+T tiempoDeReloj(R (*)(A, T*));
+}  // namespace detalle
+
 // Milliseconds of processor time the calling thread spends in f (its own work
 // and the system's on its behalf, such as page faults). On a shared machine the
 // time other processes take the processor away is left out: it would fall on the
 // longer of two measurements more than on the shorter one.
+
 inline double milisegundos(const std::function<void()>& f) {
     auto ahora = [] {
-        timespec t{};
+        decltype(detalle::tiempoDeReloj(&clock_gettime)) t{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
         return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
     };
