@@ -17,7 +17,8 @@ void cargarFicherosSuperior(Comunes& c, Avisos& avisos) {
 
 void cargarFicherosEso(Comunes& c, Avisos& avisos) {
     const auto ctx = c.contexto(avisos);
-    cargarTabla(ctx, c.ficheroIdioma("itinerar"), c.tablaItinerar, c.numItinerarEso, 54);
+    int lineasItinerar = 0;  // the windows walk the table by their own line numbers
+    cargarTabla(ctx, c.ficheroIdioma("itinerar"), c.tablaItinerar, lineasItinerar, 54);
     cargarTabla(ctx, c.ficheroIdioma("materias"), c.tablaMaterias, c.numMaterias, c.ancho60);
     cargarTabla(ctx, c.ficheroIdioma("informa"), c.tablaInforma, c.numInforma, c.ancho60);
     cargarTabla(ctx, c.ficheroIdioma("fps"), c.tablaFps, c.numFps, c.ancho50);

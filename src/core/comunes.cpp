@@ -41,9 +41,8 @@ void Comunes::liberarRecursos() {
           &tablaArtes, &tablaInforma, &tablaMaterias, &tablaReqfp, &tablaActivida, &tablaComuint,
           &tablaLu1, &tablaLu2, &tablaLu3, &tablaLu4, &tablaFp2, &tablaFpBasica, &tablaCertifica,
           &tablaIpmodulos, &titulosFp, &titulosFp2, &tablaFamilias, &tablaCuestion, &tablaCualidad,
-          &tablaInteres, &tablaItinerar, &tablaFps, &tablaLu2Basica, &tablaTrabajo1, &tablaTrabajo2,
-          &tablaTrabajo3, &tablaTrabajo4, &tablaTrabajo5, &tablaTrabajo6, &tablaCuesgm,
-          &tablaTrabajo7, &tablaTrabajo8, &tablaCertificah, &tablaInformaL, &tablaMateriasL})
+          &tablaInteres, &tablaItinerar, &tablaFps, &tablaLu2Basica, &tablaCuesgm, &tablaTrabajo8,
+          &tablaCertificah, &tablaInformaL, &tablaMateriasL})
         t->vaciar();
     profesiones = DatosProfesiones{};
 }
@@ -91,7 +90,6 @@ bool arrancar(Comunes& c, Avisos& avisos, const std::string& carpetaPrograma,
     std::filesystem::current_path(carpetaPrograma, ec);
 
     c.errorCarga = false;
-    c.soloLectura = !probarConfiguracion("clave15");
     if (auto conf = leerConfiguracion("clave15", avisos)) {
         c.registroCentro = conf->registro;
         c.codigoIdioma = conf->codigoIdioma;
@@ -110,7 +108,6 @@ bool arrancar(Comunes& c, Avisos& avisos, const std::string& carpetaPrograma,
     c.textos.copiarTextos(c.tablaTextos);
 
     c.centrarVentanas = true;
-    c.regionBajoRaton = 1;
     c.anchoEtiquetaRegion = 115;
 
     if (cargarDibujos) cargarDibujos(c);

@@ -45,10 +45,9 @@ struct Comunes {
     std::uint8_t codigoIdioma = 0;
     std::string nombreCentro;
     RegistroCentro registroCentro{};
-    bool soloLectura = false;  // "clave15" could not be opened for writing at start
     int altoPantalla = 768;
     int altoMinimo = 700;
-    int ancho60 = 60, ancho50 = 50, ancho40 = 40, anchoFp = 60, ancho90 = 90;
+    int ancho60 = 60, ancho50 = 50, ancho90 = 90;
     bool centrarVentanas = true;
     int pasoAyuda1 = 0, pasoAyuda2 = 0;
 
@@ -56,7 +55,7 @@ struct Comunes {
     Color colorFondo{0xFFEFCE}, colorPanel{0xFDECC0}, colorLetra{colores::marino}, colorResalte{0xFF0000},
         colorSalida{colores::granate}, colorTitulo{colores::granate}, colorGranate{colores::granate},
         colorVerde{0x5AC850}, colorVerdeGris{0xC0DCCE}, colorBeige{0xF1E1C0}, colorRosa{0xE75A5E},
-        colorBlanco{0xFFFFFF}, colorAzul{0x0000FF};
+        colorAzul{0x0000FF};
 
     // Interface texts
     TablaTexto tablaTextos = tabla75();
@@ -71,7 +70,6 @@ struct Comunes {
     // Maps
     std::array<Punto, 20> puntoComunidad{};  // 1..19
     MascarasMapa mascaras;
-    int regionBajoRaton = 1;
     int anchoEtiquetaRegion = 115;
     CodigosProvincia codigoProvincia{};
 
@@ -85,9 +83,7 @@ struct Comunes {
                titulosFp = tabla60(), titulosFp2 = tabla60(), tablaFamilias = tabla60(),
                tablaCuestion = tabla60(), tablaCualidad = tabla60(), tablaInteres = tabla60(),
                tablaItinerar = tabla60(), tablaFps = tabla60(), tablaLu2Basica = tabla60();
-    TablaTexto tablaTrabajo1 = tabla60(), tablaTrabajo2 = tabla60(), tablaTrabajo3 = tabla60(),
-               tablaTrabajo4 = tabla60(), tablaTrabajo5 = tabla60(), tablaTrabajo6 = tabla60();
-    TablaTexto tablaCuesgm = tabla75(), tablaTrabajo7 = tabla75(), tablaTrabajo8 = tabla75();
+    TablaTexto tablaCuesgm = tabla75(), tablaTrabajo8 = tabla75();
     TablaTexto tablaCertificah = tabla90();
     TablaTexto tablaInformaL = tabla100(), tablaMateriasL = tabla100();
     int numCarreran = 0, numCarreranb = 0, numFp = 0, numOtros = 0, numComunida = 0,
@@ -110,7 +106,6 @@ struct Comunes {
     std::vector<int> codigo2Cuesgm = std::vector<int>(kLineasTabla, 0);
     // The professional-interest questionnaire's sentences, professions and links.
     DatosProfesiones profesiones;
-    int numItinerarEso = 0;  // lines of "itinerar" as the ESO window loaded it
 
     // Vocational families: the groups of each kind and, per titles file, the count
     // of headers before the second category ("fp" superior, "fp2" medio).
@@ -136,8 +131,9 @@ struct Comunes {
     ListasEnteros datosLugGm{formato::datluggm};
     ListasEnteros datosLugBasica{formato::datlugbas};
 
-    // Report buffers and the bold lines of the next printout
-    BufferInforme lineasInforme, lineasInforme2, lineasInforme3;
+    // Report buffers and the bold lines of the next printout (lineasInforme3 keeps the
+    // grado medio questionnaire's answers while the student goes on to a title).
+    BufferInforme lineasInforme, lineasInforme3;
     std::vector<int> negritas;
 
     // Window-mode flags shared by several windows

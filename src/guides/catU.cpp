@@ -39,11 +39,7 @@ TFormCat::~TFormCat() { delete m_ui; }
 
 void TFormCat::FormCreate() {
     auto& u = *m_ui;
-    pintarMarco(u.degradeMapa2, u.TilArr, u.TilIzq, u.TilDer);
-    estilizar();
-    prepararControles();
-    ponerTextos();
-    conectar();
+    crearVentana(u.degradeMapa2, u.TilArr, u.TilIzq, u.TilDer);
     TimerAyu.setInterval(50);
     TimerAyu.start();
     cerrarSinPregunta([this] { TimerAyu.stop(); });

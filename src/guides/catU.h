@@ -63,9 +63,9 @@ signals:
 
 private:
     void FormCreate();
-    void prepararControles();
-    void ponerTextos();
-    void conectar();
+    void prepararControles() override;
+    void ponerTextos() override;
+    void conectar() override;
     QListWidget* listaCat(talvira::ListaCatalogo lista) const;
     void listarFamilias();
     void mostrarDetalle(const std::vector<std::string>& lineas);

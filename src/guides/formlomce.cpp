@@ -62,10 +62,7 @@ void TFlomce::FormCreate() {
         ponerDegradado(*caja, kVerde);
         caja->lower();
     }
-    estilizar();
-    prepararControles();
-    ponerTextos();
-    conectar();
+    crearVentana();
     TimerPar.setInterval(500);
     Timerfle.setInterval(300);
     u.PanelEx->move(192, 216);

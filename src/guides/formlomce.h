@@ -62,9 +62,9 @@ protected:
 
 private:
     void FormCreate();
-    void prepararControles();
-    void ponerTextos();
-    void conectar();
+    void prepararControles() override;
+    void ponerTextos() override;
+    void conectar() override;
     void pasoLomce(int s);
     void mostrarExplicacion(int s);
     void mostrarLineas(class QListWidget& lista, const std::vector<std::string>& lineas);

@@ -34,10 +34,7 @@ TForm5::~TForm5() { delete m_ui; }
 
 void TForm5::FormCreate() {
     auto& u = *m_ui;
-    pintarMarco(u.degradeAsis, u.TilArr, u.TilIzq, u.TilDer);
-    estilizar();
-    prepararControles();
-    conectar();
+    crearVentana(u.degradeAsis, u.TilArr, u.TilIzq, u.TilDer);
     TimerComienzo.setInterval(50);
     TimerVuela.setInterval(100);
     TimerVuela2.setInterval(100);

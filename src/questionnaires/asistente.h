@@ -86,8 +86,8 @@ protected:
 private:
     void FormCreate();
     void FormActivate();
-    void prepararControles();
-    void conectar();
+    void prepararControles() override;
+    void conectar() override;
     void pararTemporizadores();
     void reiniciarPaneles();
     void ocultarBotones();

@@ -40,11 +40,7 @@ GloboAyuda& TFormCon::globo() { return *m_ui->payuda; }
 
 void TFormCon::FormCreate() {
     auto& u = *m_ui;
-    pintarMarco(u.Suelo, u.TilArr, u.TilIzq, u.TilDer);
-    estilizar();
-    prepararControles();
-    ponerTextos();
-    conectar();
+    crearVentana(u.Suelo, u.TilArr, u.TilIzq, u.TilDer);
 }
 
 void TFormCon::prepararControles() {

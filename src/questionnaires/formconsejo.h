@@ -69,9 +69,9 @@ protected:
 
 private:
     void FormCreate();
-    void ponerTextos();
-    void prepararControles();
-    void conectar();
+    void ponerTextos() override;
+    void prepararControles() override;
+    void conectar() override;
     void mostrarAyuda(int n);
     void abrirLista(bool cualidades);
     void mostrarResaltes(QListWidget& lista, const talvira::Elegidas& elegidas);

@@ -44,11 +44,7 @@ void TForm2::FormCreate() {
     auto& c = m_entorno.comunes;
     talvira::cargarFicherosEso(c, m_entorno.plataforma);
     talvira::cargarCuestionariosESO(c, m_entorno.plataforma);
-    pintarMarco(m_ui->degradeIti, m_ui->TilArr, m_ui->TilIzq, m_ui->TilDer);
-    estilizar();
-    prepararControles();
-    ponerTextos();
-    conectar();
+    crearVentana(m_ui->degradeIti, m_ui->TilArr, m_ui->TilIzq, m_ui->TilDer);
     m_posicionGlobo = m_ui->payuda->pos();
     prepararEsquema();
     mostrarMenu();

@@ -112,9 +112,9 @@ protected:
 
 private:
     void FormCreate();
-    void ponerTextos();
-    void prepararControles();
-    void conectar();
+    void ponerTextos() override;
+    void prepararControles() override;
+    void conectar() override;
     void mostrarMenu();
     void mostrarAyuda(int mensaje);
     void prepararEsquema();  // itinerariosesquema.cpp

@@ -36,11 +36,7 @@ Tprofe::~Tprofe() { delete m_ui; }
 
 void Tprofe::FormCreate() {
     auto& u = *m_ui;
-    pintarMarco(u.Suelo, u.TilArr, u.TilIzq, u.TilDer);
-    estilizar();
-    prepararControles();
-    ponerTextos();
-    conectar();
+    crearVentana(u.Suelo, u.TilArr, u.TilIzq, u.TilDer);
     TimerFrase.setInterval(1);
     TimerAyu.setInterval(50);
     TimerAyu0.setInterval(50);

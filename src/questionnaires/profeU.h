@@ -62,9 +62,9 @@ protected:
 
 private:
     void FormCreate();
-    void ponerTextos();
-    void prepararControles();
-    void conectar();
+    void ponerTextos() override;
+    void prepararControles() override;
+    void conectar() override;
     void pararTemporizadores();
     void responder(bool si);
     void mostrarPaso();

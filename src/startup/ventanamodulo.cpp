@@ -110,6 +110,18 @@ void VentanaModulo::closeEvent(QCloseEvent* e) {
     cerrarSiSeConfirma(e, m_saliendo, [this] { return preguntarSalida(); });
 }
 
+void VentanaModulo::crearVentana(Lienzo* suelo, Lienzo* arriba, Lienzo* izquierda, Lienzo* derecha) {
+    pintarMarco(suelo, arriba, izquierda, derecha);
+    crearVentana();
+}
+
+void VentanaModulo::crearVentana() {
+    estilizar();
+    prepararControles();
+    ponerTextos();
+    conectar();
+}
+
 void VentanaModulo::pintarMarco(Lienzo* suelo, Lienzo* arriba, Lienzo* izquierda, Lienzo* derecha) {
     const auto& c = m_entorno.comunes;
     const auto& r = m_entorno.recursos;

@@ -6,8 +6,10 @@
 // and asks the exit question when the student closes it.
 //
 // A module window:
-//   - builds its form on cliente() in its constructor, then calls estilizar()
-//     and sets every caption and hint from the interface texts;
+//   - builds its form on cliente() in its constructor, then takes the creation
+//     steps with crearVentana(): floor and frame painted, controls restyled
+//     (estilizar), then its own prepararControles(), ponerTextos() (every caption
+//     and hint from the interface texts) and conectar();
 //   - paints its floor and frame with pintarMosaico (lienzo.h) and its
 //     gradients with ponerDegradado: grounds painted when drawn, never
 //     window-sized pictures;
@@ -84,6 +86,18 @@ protected:
     void estilizar();
 
     void closeEvent(QCloseEvent* e) override;
+
+    // The creation steps, in this order: the floor and frame strips painted
+    // (pintarMarco), the controls restyled (estilizar), then prepararControles,
+    // ponerTextos and conectar. Without pictures the window has painted its own
+    // grounds first.
+    void crearVentana(Lienzo* suelo, Lienzo* arriba, Lienzo* izquierda, Lienzo* derecha);
+    void crearVentana();
+    // The window's own creation steps (see crearVentana): fonts, colours, lists and
+    // timers; captions and hints; connections.
+    virtual void prepararControles() {}
+    virtual void ponerTextos() {}
+    virtual void conectar() {}
 
     // Closing by the title bar asks nothing: `alCerrar` runs (timers stopped, the
     // first screen back), then the window returns to its opener as volver() does.

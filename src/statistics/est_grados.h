@@ -44,7 +44,7 @@ protected:
 private:
     void FormCreate();
     void pintarMarco();
-    void ponerTextos();
+    void ponerTextos() override;
     void elegir(talvira::GraficoGrados g);
     void subrayarWeb(bool subrayado);
 

@@ -54,7 +54,7 @@ protected:
 
 private:
     void FormCreate();
-    void ponerTextos();
+    void ponerTextos() override;
     void abrirVista(talvira::VistaFp v, int resaltada, int titulo);
     void redibujar();
     GraficoBarras* graficoActivo() const;

@@ -14,6 +14,12 @@
 //
 // HOW A WINDOW WITH SEVERAL SCREENS IS BUILT (copy this shape)
 //
+// Creation. The window is a VentanaModulo (startup/ventanamodulo.h): its
+// constructor loads the data files its creation step owns, sets its form up on
+// cliente() and takes the common creation steps with crearVentana() (grounds,
+// estilizar, then its own prepararControles, ponerTextos and conectar). What
+// only one screen needs waits for that screen.
+//
 // Screens. `Pantalla` names every screen the student can be on. The handlers
 // that open a screen are the window's own (menu buttons, map and list clicks)
 // and end with irA(screen). Nothing asks a widget whether it is visible to find
@@ -37,13 +43,21 @@
 // A panel fills its widgets and reports what the student chose with a signal;
 // it never changes the screen, never calls another panel and never reaches
 // another window. The window connects the panels to each other in conectar().
+// A panel that several windows share lives beside them and works on the
+// controls it is handed (vocational/navegaciontitulos.h, vocational/lugaresfp.h
+// for the grado medio, grado superior and basic-training windows). When a panel
+// walks steps of its own inside one screen, it keeps them and answers atras()
+// (false when it has no step left): the window's back table asks it first and
+// only then leaves the screen.
 //
 // Links to other windows. The window emits a signal when another window should
 // do something (show the star map, the cut-off window, the statistics) and
 // offers public entry points for what other windows ask of it
 // (comunidadEnEstrellas, textoRequisitos). The program body connects them in
 // one place (enlazarVentanas in startup/programa.cpp); a window never holds
-// another window's members or state.
+// another window's members or state. Leaving goes through volver(); a window
+// whose title bar closes it without the exit question says what to stop and
+// reset with cerrarSinPregunta().
 
 #include "core/artes.h"
 #include "core/estadogrados.h"
@@ -161,9 +175,9 @@ protected:
 
 private:
     void FormCreate();
-    void ponerTextos();
-    void prepararControles();
-    void conectar();
+    void ponerTextos() override;
+    void prepararControles() override;
+    void conectar() override;
     void pintarFondos();
     void mostrarSubmenus(bool info, bool artes);
     void irA(Pantalla p) { m_pantalla = p; }

@@ -37,11 +37,7 @@ TCertifica::~TCertifica() { delete m_ui; }
 
 void TCertifica::FormCreate() {
     auto& u = *m_ui;
-    pintarMarco(u.degradeMapa2, u.TilArr, u.TilIzq, u.TilDer);
-    estilizar();
-    prepararControles();
-    ponerTextos();
-    conectar();
+    crearVentana(u.degradeMapa2, u.TilArr, u.TilIzq, u.TilDer);
     cerrarSinPregunta([this] {
         pararTemporizadores();
         mostrarFamilias();

@@ -62,9 +62,9 @@ public:
 
 private:
     void FormCreate();
-    void ponerTextos();
-    void prepararControles();
-    void conectar();
+    void ponerTextos() override;
+    void prepararControles() override;
+    void conectar() override;
     void pararTemporizadores();
     void mostrarFamilias();
     static int altoDeLista(const QListWidget& lista);

@@ -47,11 +47,7 @@ TFIniPro::~TFIniPro() { delete m_ui; }
 
 void TFIniPro::FormCreate() {
     auto& u = *m_ui;
-    pintarMarco(u.degradeMapa2, u.TilArr, u.TilIzq, u.TilDer);
-    estilizar();
-    prepararControles();
-    ponerTextos();
-    conectar();
+    crearVentana(u.degradeMapa2, u.TilArr, u.TilIzq, u.TilDer);
     cerrarSinPregunta([this] {
         pararTemporizadores();
         mostrarFamilias();

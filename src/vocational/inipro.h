@@ -71,9 +71,9 @@ public:
 
 private:
     void FormCreate();
-    void ponerTextos();
-    void prepararControles();
-    void conectar();
+    void ponerTextos() override;
+    void prepararControles() override;
+    void conectar() override;
     void pararTemporizadores();
     void cargarIniPro();
     void mostrarFamilias();

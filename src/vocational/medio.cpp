@@ -48,10 +48,7 @@ TForm3::~TForm3() { delete m_ui; }
 
 void TForm3::FormCreate() {
     pintarFondos();
-    estilizar();
-    prepararControles();
-    ponerTextos();
-    conectar();
+    crearVentana();
     heli.setInterval(1);
     mostrarInicio();
 }

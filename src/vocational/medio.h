@@ -106,9 +106,9 @@ protected:
 private:
     void FormCreate();
     void FormActivate();
-    void ponerTextos();
-    void prepararControles();
-    void conectar();
+    void ponerTextos() override;
+    void prepararControles() override;
+    void conectar() override;
     void pintarFondos();
     void pararTemporizadores();
     void mostrarInicio();

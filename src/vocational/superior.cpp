@@ -52,11 +52,7 @@ TForm8::~TForm8() { delete m_ui; }
 
 void TForm8::FormCreate() {
     auto& u = *m_ui;
-    pintarMarco(u.degradeini, u.TilArr, u.TilIzq, u.TilDer);
-    estilizar();
-    prepararControles();
-    ponerTextos();
-    conectar();
+    crearVentana(u.degradeini, u.TilArr, u.TilIzq, u.TilDer);
     mostrarMenu();
 }
 

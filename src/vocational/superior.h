@@ -107,9 +107,9 @@ protected:
 
 private:
     void FormCreate();
-    void ponerTextos();
-    void prepararControles();
-    void conectar();
+    void ponerTextos() override;
+    void prepararControles() override;
+    void conectar() override;
     void mostrarMenu();
     // Leaving the start menu for one of the two roads.
     void empezarRecorrido(bool porTitulos);

@@ -132,10 +132,10 @@ class Disposicion : public ::testing::TestWithParam<CasoDisposicion> {};
 TEST_P(Disposicion, CadaLineaVaASuPaginaYCelda) {
     const auto& caso = GetParam();
     auto c = comunesDePrueba();
-    llenar(c->lineasInforme2, caso.n);
+    llenar(c->lineasInforme, caso.n);
     const auto m = caso.enColumnas
-                       ? imprimirColumnas(*c, c->lineasInforme2, caso.n, caso.anchoFijo)
-                       : imprimirInforme(*c, c->lineasInforme2, caso.n, caso.anchoFijo, caso.tamano);
+                       ? imprimirColumnas(*c, c->lineasInforme, caso.n, caso.anchoFijo)
+                       : imprimirInforme(*c, c->lineasInforme, caso.n, caso.anchoFijo, caso.tamano);
 
     EXPECT_EQ(m.tituloTrabajo, "el Talvira");
     EXPECT_EQ(m.titulo, "Grados de Ciencias");

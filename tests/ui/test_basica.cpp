@@ -26,15 +26,15 @@ namespace {
 class TestBasica : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<InstalacionPrueba> inst;
-    std::unique_ptr<ProgramaCreado> programa;
+    ProgramaEnPrueba prog;
+    std::unique_ptr<InstalacionPrueba>& inst = prog.inst;
     QTemporaryDir carpeta;
     Tform0* menu = nullptr;
     TFIniPro* fp = nullptr;
     TCertifica* cert = nullptr;
 
-    talvira::Comunes& c() { return *inst->comunes; }
-    QString T(int n) { return qtexto(c().textos.t(n)); }
+    talvira::Comunes& c() { return prog.c(); }
+    QString T(int n) { return prog.T(n); }
 
     // Door 6, answering the chooser with one of its buttons.
     void abrirPuertaSeis(const char* boton) {
@@ -58,20 +58,14 @@ class TestBasica : public QObject {
 
 private slots:
     void init() {
-        inst = std::make_unique<InstalacionPrueba>();
-        QVERIFY(inst->arrancado);
-        programa = std::make_unique<ProgramaCreado>(inst->entorno);
-        QVERIFY(!c().errorCarga);
-        menu = inst->ventanas.form0;
+        QVERIFY(prog.montar());
+        menu = prog.menu;
         fp = inst->ventanas.fIniPro;
         cert = inst->ventanas.certifica;
         QVERIFY(menu && fp && cert);
         QVERIFY(c().modoBasica);  // created in basic-training mode
     }
-    void cleanup() {
-        programa.reset();
-        inst.reset();
-    }
+    void cleanup() { prog.desmontar(); }
 
     void puertaSeisUnaFamiliaUnTituloYSusCentros() {
         auto* u = fp->ui();

@@ -31,12 +31,12 @@ QStringList qlineas(const std::vector<std::string>& v) {
 class TestCatalogo : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<InstalacionPrueba> inst;
-    std::unique_ptr<ProgramaCreado> programa;
+    ProgramaEnPrueba prog;
+    std::unique_ptr<InstalacionPrueba>& inst = prog.inst;
     Tform0* menu = nullptr;
     TFormCat* cat = nullptr;
 
-    talvira::Comunes& c() { return *inst->comunes; }
+    talvira::Comunes& c() { return prog.c(); }
 
     int filaDe(const QString& familia) {
         const auto encontrados = cat->ui()->ListFam->findItems(familia, Qt::MatchExactly);
@@ -45,19 +45,12 @@ class TestCatalogo : public QObject {
 
 private slots:
     void init() {
-        inst = std::make_unique<InstalacionPrueba>();
-        QVERIFY(inst->arrancado);
-        programa = std::make_unique<ProgramaCreado>(inst->entorno);
-        QVERIFY(!c().errorCarga);
-        menu = inst->ventanas.form0;
+        QVERIFY(prog.montar());
+        menu = prog.menu;
         cat = inst->ventanas.formCat;
         QVERIFY(menu && cat);
-        menu->show();
     }
-    void cleanup() {
-        programa.reset();
-        inst.reset();
-    }
+    void cleanup() { prog.desmontar(); }
 
     void dePuertaDosAUnaFamiliaSusDetallesYDeVuelta() {
         auto* u = cat->ui();

@@ -36,14 +36,14 @@ QStringList enQt(const std::vector<std::string>& v) {
 class TestEsquema : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<InstalacionPrueba> inst;
-    std::unique_ptr<ProgramaCreado> programa;
+    ProgramaEnPrueba prog;
+    std::unique_ptr<InstalacionPrueba>& inst = prog.inst;
     Tform0* menu = nullptr;
     TForm2* f2 = nullptr;
     PanelEsquema* esquema = nullptr;
 
-    talvira::Comunes& c() { return *inst->comunes; }
-    QString T(int n) { return qtexto(c().textos.t(n)); }
+    talvira::Comunes& c() { return prog.c(); }
+    QString T(int n) { return prog.T(n); }
 
     void abrirPuertaCuatro() { pasarPuerta(*menu, 4); }
     // The first line the balloon types for its current message.
@@ -63,20 +63,13 @@ class TestEsquema : public QObject {
 
 private slots:
     void init() {
-        inst = std::make_unique<InstalacionPrueba>();
-        QVERIFY(inst->arrancado);
-        programa = std::make_unique<ProgramaCreado>(inst->entorno);
-        QVERIFY(!c().errorCarga);
-        menu = inst->ventanas.form0;
+        QVERIFY(prog.montar());
+        menu = prog.menu;
         f2 = inst->ventanas.form2;
         QVERIFY(menu && f2);
         esquema = &f2->esquema();
-        menu->show();
     }
-    void cleanup() {
-        programa.reset();
-        inst.reset();
-    }
+    void cleanup() { prog.desmontar(); }
 
     void etapaAEtapaHastaLosNodos() {
         abrirPuertaCuatro();

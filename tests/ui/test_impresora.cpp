@@ -119,8 +119,8 @@ private slots:
 
     void unaColumnaVerticalCon51LineasPorPaginaYCabeceraSoloEnLaPrimera() {
         auto c = comunesDePrueba();
-        llenar(c->lineasInforme2, 120);
-        const auto modelo = talvira::imprimirInforme(*c, c->lineasInforme2, 120, false, 12);
+        llenar(c->lineasInforme, 120);
+        const auto modelo = talvira::imprimirInforme(*c, c->lineasInforme, 120, false, 12);
         QTemporaryDir carpeta;
         const QString pdf = carpeta.filePath(QStringLiteral("columna.pdf"));
         QVERIFY(imprimirEnPdf(modelo, pdf));

@@ -23,14 +23,14 @@ using talvira::TipoFp;
 class TestSuperior : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<InstalacionPrueba> inst;
-    std::unique_ptr<ProgramaCreado> programa;
+    ProgramaEnPrueba prog;
+    std::unique_ptr<InstalacionPrueba>& inst = prog.inst;
     Tform0* menu = nullptr;
     TForm8* f8 = nullptr;
     TEstadisticas* est = nullptr;
 
-    talvira::Comunes& c() { return *inst->comunes; }
-    QString T(int n) { return qtexto(c().textos.t(n)); }
+    talvira::Comunes& c() { return prog.c(); }
+    QString T(int n) { return prog.T(n); }
 
     // Door 3, by titles, the first family of the group whose first family has a
     // title taught in Andalucía, and that title's sub-menu. Returns the title.
@@ -54,20 +54,13 @@ class TestSuperior : public QObject {
 
 private slots:
     void init() {
-        inst = std::make_unique<InstalacionPrueba>();
-        QVERIFY(inst->arrancado);
-        programa = std::make_unique<ProgramaCreado>(inst->entorno);
-        QVERIFY(!c().errorCarga);
-        menu = inst->ventanas.form0;
+        QVERIFY(prog.montar());
+        menu = prog.menu;
         f8 = inst->ventanas.form8;
         est = inst->ventanas.estadisticas;
         QVERIFY(menu && f8 && est);
-        menu->show();
     }
-    void cleanup() {
-        programa.reset();
-        inst.reset();
-    }
+    void cleanup() { prog.desmontar(); }
 
     void dePuertaTresAUnTituloYDondeSeEstudia() {
         auto* u = f8->ui();
