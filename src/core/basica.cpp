@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kLineaEncabezado = 54;   // of "informa_l"
 constexpr int kLineasPrograma = 10;    // per programme in "ipmodulos"
-constexpr std::size_t kMaxEncabezados = 255;
 
 // The lines of section `codigo` (columns 1-2) of an information table: columns
 // 3..62, right-trimmed.
@@ -34,15 +33,8 @@ void anadir(std::vector<std::string>& a, const std::vector<std::string>& b) { a.
 }  // namespace
 
 void prepararTitulosBasica(Comunes& c) {
-    const auto familias = apartarPrimeras(c.tablaFpBasica, c.numFpBasica, FamiliasCodigo::kFamilias);
-    c.familiasBasica = {};
-    for (std::size_t r = 0; r < familias.size(); ++r) {
-        c.familiasBasica.codigos[r] = quitarBlancos(columnas(familias[r], 1, 3));
-        c.familiasBasica.nombres[r] = quitarBlancos(columnasDesde(familias[r], 5));
-    }
-    c.subencabezadosBasica.clear();
-    for (int t = 1; t <= c.numFpBasica && c.subencabezadosBasica.size() < kMaxEncabezados; ++t)
-        if (columnas(c.tablaFpBasica[static_cast<std::size_t>(t)], 2, 2) == "-") c.subencabezadosBasica.push_back(t);
+    c.familiasBasica = apartarFamiliasCodigo(c.tablaFpBasica, c.numFpBasica, 3, 5);
+    c.subencabezadosBasica = lineasEncabezado(c.tablaFpBasica, c.numFpBasica);
 }
 
 bool familiaDeLugares(const Comunes& c, int fila) {

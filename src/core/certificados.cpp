@@ -8,7 +8,6 @@ namespace talvira {
 
 namespace {
 
-constexpr std::size_t kMaxEncabezados = 255;
 constexpr std::size_t kLetrasRequisito = 3;
 constexpr std::size_t kAnchoRequisitoImpreso = 25;
 
@@ -20,15 +19,8 @@ bool esArea(const std::string& l) { return columnas(l, 2, 2) == "-"; }
 }  // namespace
 
 void prepararCertifica(Comunes& c) {
-    const auto familias = apartarPrimeras(c.tablaCertifica, c.numCertifica, FamiliasCodigo::kFamilias);
-    c.familiasCertifica = {};
-    for (std::size_t r = 0; r < familias.size(); ++r) {
-        c.familiasCertifica.codigos[r] = quitarBlancos(columnas(familias[r], 1, 8));
-        c.familiasCertifica.nombres[r] = quitarBlancos(columnasDesde(familias[r], 9));
-    }
-    c.encabezadosCertifica.clear();
-    for (int n = 1; n <= c.numCertifica && c.encabezadosCertifica.size() < kMaxEncabezados; ++n)
-        if (esArea(lineaCertifica(c, n))) c.encabezadosCertifica.push_back(n);
+    c.familiasCertifica = apartarFamiliasCodigo(c.tablaCertifica, c.numCertifica, 8, 9);
+    c.encabezadosCertifica = lineasEncabezado(c.tablaCertifica, c.numCertifica);
 }
 
 void prepararCertificah(Comunes& c) {

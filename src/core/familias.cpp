@@ -26,4 +26,22 @@ int familiasPrincipales(const TablaTexto& cabeceras, int numCabeceras) {
     return 0;
 }
 
+FamiliasCodigo apartarFamiliasCodigo(TablaTexto& t, int& num, std::size_t finCodigo, std::size_t inicioNombre) {
+    const auto lineas = apartarPrimeras(t, num, FamiliasCodigo::kFamilias);
+    FamiliasCodigo f;
+    for (std::size_t r = 0; r < lineas.size(); ++r) {
+        f.codigos[r] = quitarBlancos(columnas(lineas[r], 1, finCodigo));
+        f.nombres[r] = quitarBlancos(columnasDesde(lineas[r], inicioNombre));
+    }
+    return f;
+}
+
+std::vector<int> lineasEncabezado(const TablaTexto& t, int num) {
+    constexpr std::size_t kMaxEncabezados = 255;
+    std::vector<int> r;
+    for (int n = 1; n <= num && r.size() < kMaxEncabezados; ++n)
+        if (columnas(lineaDe(t, num, n), 2, 2) == "-") r.push_back(n);
+    return r;
+}
+
 }  // namespace talvira

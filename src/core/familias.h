@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace talvira {
 
@@ -25,6 +26,14 @@ struct FamiliasCodigo {
     static constexpr int kFamilias = 9;
     std::array<std::string, kFamilias> codigos, nombres;
 };
+
+// Moves the nine family lines of such a file aside (the table renumbered from 1):
+// the code in columns 1..finCodigo, the name from column inicioNombre on.
+FamiliasCodigo apartarFamiliasCodigo(TablaTexto& t, int& num, std::size_t finCodigo, std::size_t inicioNombre);
+
+// The numbers of the lines 1..num whose second column is "-" (the headings of
+// such a file once its families are aside), at most 255.
+std::vector<int> lineasEncabezado(const TablaTexto& t, int num);
 
 inline constexpr int kLineaGruposGm = 30;
 inline constexpr int kLineaGruposGs = 40;

@@ -8,6 +8,7 @@
 #include "ui_catU.h"
 #include "widgets/lienzo.h"
 #include "widgets/listaimagenes.h"
+#include "widgets/pulsaciones.h"
 
 #include <QPixmap>
 
@@ -30,12 +31,9 @@ constexpr std::array<ListaCatalogo, talvira::kListasCatalogo> kListas = {
 
 }  // namespace
 
-TFormCat::TFormCat(Entorno& entorno) : VentanaModulo(entorno, QStringLiteral("FormCat")), m_ui(new Ui::TFormCat) {
-    m_ui->setupUi(cliente());
+TFormCat::TFormCat(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("FormCat")) {
     FormCreate();
 }
-
-TFormCat::~TFormCat() { delete m_ui; }
 
 void TFormCat::FormCreate() {
     auto& u = *m_ui;
@@ -110,7 +108,7 @@ void TFormCat::ponerTextos() {
 void TFormCat::conectar() {
     auto& u = *m_ui;
     connect(&TimerAyu, &QTimer::timeout, this, &TFormCat::TimerAyuTimer);
-    connect(u.ListFam, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { ListFamClick(m_ui->ListFam->row(i)); });
+    alPulsarFila(u.ListFam, this, &TFormCat::ListFamClick);
     for (auto l : kListas) {
         QListWidget* lista = listaCat(l);
         connect(lista, &QListWidget::itemClicked, this,

@@ -25,15 +25,13 @@ namespace Ui {
 class TFormCat;
 }
 
-class TFormCat final : public VentanaModulo {
+class TFormCat final : public VentanaDiseno<Ui::TFormCat> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TFormCat)
 
 public:
     explicit TFormCat(Entorno& entorno);
-    ~TFormCat() override;
 
-    Ui::TFormCat* ui() { return m_ui; }
 
     // Opening by another window: the help line slides in again.
     void abrir();
@@ -70,7 +68,6 @@ private:
     void listarFamilias();
     void mostrarDetalle(const std::vector<std::string>& lineas);
 
-    Ui::TFormCat* m_ui;
     QList<QImage> m_iconos, m_imagenesGrados;
     int m_familia = 0;
     talvira::ListasDeCatalogo m_listas;

@@ -43,12 +43,9 @@ const QColor kVerde(0x00, 0x80, 0x00);
 
 }  // namespace
 
-TFlomce::TFlomce(Entorno& entorno) : VentanaModulo(entorno, QStringLiteral("Flomce")), m_ui(new Ui::TFlomce) {
-    m_ui->setupUi(cliente());
+TFlomce::TFlomce(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("Flomce")) {
     FormCreate();
 }
-
-TFlomce::~TFlomce() { delete m_ui; }
 
 QPushButton* TFlomce::boton(int v) const {
     return v >= 1 && v <= lomce::kBotones ? m_botones[static_cast<std::size_t>(v)] : nullptr;

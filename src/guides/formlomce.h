@@ -22,15 +22,13 @@ namespace Ui {
 class TFlomce;
 }
 
-class TFlomce final : public VentanaModulo {
+class TFlomce final : public VentanaDiseno<Ui::TFlomce> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TFlomce)
 
 public:
     explicit TFlomce(Entorno& entorno);
-    ~TFlomce() override;
 
-    Ui::TFlomce* ui() { return m_ui; }
 
     // Opening from the ESO window (its activation): the first step's explanation
     // is shown again; the step reached is kept.
@@ -71,7 +69,6 @@ private:
     void mostrarHasta(int s);
     std::vector<QWidget*> elementosDePaso(int s) const;
 
-    Ui::TFlomce* m_ui;
     std::array<QPushButton*, 41> m_botones{};  // by detail number; 0 unused
     QList<QImage> m_glifos, m_imagenesGrados;
     int m_paso = 0;

@@ -25,12 +25,9 @@ int primerPaso(bool eso) { return eso ? 2 : 6; }
 
 }  // namespace
 
-TForm5::TForm5(Entorno& entorno) : VentanaModulo(entorno, QStringLiteral("Form5")), m_ui(new Ui::TForm5) {
-    m_ui->setupUi(cliente());
+TForm5::TForm5(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("Form5")) {
     FormCreate();
 }
-
-TForm5::~TForm5() { delete m_ui; }
 
 void TForm5::FormCreate() {
     auto& u = *m_ui;

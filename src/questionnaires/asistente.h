@@ -27,15 +27,13 @@ class Etiqueta;
 class QLabel;
 class QFrame;
 
-class TForm5 final : public VentanaModulo {
+class TForm5 final : public VentanaDiseno<Ui::TForm5> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TForm5)
 
 public:
     explicit TForm5(Entorno& entorno);
-    ~TForm5() override;
 
-    Ui::TForm5* ui() { return m_ui; }
 
     // Opening from the main menu: the start panel.
     void abrir();
@@ -100,7 +98,6 @@ private:
     void ponerTextoDeFlecha();
     void mostrarLista(QWidget* panel, int izquierda, int alto, const std::vector<std::string>& lineas);
 
-    Ui::TForm5* m_ui;
     QList<QImage> m_flechas;
     talvira::TextosAsistente m_textos;
 

@@ -14,6 +14,7 @@
 #include "widgets/globoayuda.h"
 #include "widgets/lienzo.h"
 #include "widgets/listaimagenes.h"
+#include "widgets/pulsaciones.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -29,12 +30,9 @@ const QColor kVisitado(0x80, 0x00, 0x80);
 
 }  // namespace
 
-TFormCon::TFormCon(Entorno& entorno) : VentanaModulo(entorno, QStringLiteral("FormCon")), m_ui(new Ui::TFormCon) {
-    m_ui->setupUi(cliente());
+TFormCon::TFormCon(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("FormCon")) {
     FormCreate();
 }
-
-TFormCon::~TFormCon() { delete m_ui; }
 
 GloboAyuda& TFormCon::globo() { return *m_ui->payuda; }
 
@@ -114,10 +112,8 @@ void TFormCon::conectar() {
     connect(u.MenuGus, &QPushButton::clicked, this, &TFormCon::MenuGusClick);
     connect(u.MenuMedia, &QPushButton::clicked, this, &TFormCon::MenuMediaClick);
     connect(u.MenuRetroCon, &QPushButton::clicked, this, &TFormCon::MenuRetroConClick);
-    connect(u.ListCua, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { ListCuaMouseUp(m_ui->ListCua->row(i) + 1); });
-    connect(u.Listint, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { ListintMouseUp(m_ui->Listint->row(i) + 1); });
+    alPulsarFila(u.ListCua, this, &TFormCon::ListCuaMouseUp, 1);
+    alPulsarFila(u.Listint, this, &TFormCon::ListintMouseUp, 1);
     connect(u.VerResul, &QPushButton::clicked, this, &TFormCon::VerResulClick);
     connect(u.revisa, &QPushButton::clicked, this, &TFormCon::revisaClick);
     connect(u.ListResul, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { ListResulClick(fila); });

@@ -26,15 +26,13 @@ class TFormCon;
 class QListWidget;
 class GloboAyuda;
 
-class TFormCon final : public VentanaModulo {
+class TFormCon final : public VentanaDiseno<Ui::TFormCon> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TFormCon)
 
 public:
     explicit TFormCon(Entorno& entorno);
-    ~TFormCon() override;
 
-    Ui::TFormCon* ui() { return m_ui; }
 
     enum class Pantalla { menu, lista, clasificacion, estudios };
     Pantalla pantalla() const { return m_pantalla; }
@@ -79,7 +77,6 @@ private:
     void ocultarResultados();
     talvira::InformeConsejo informe() const;
 
-    Ui::TFormCon* m_ui;
     Pantalla m_pantalla = Pantalla::menu;
     QList<QImage> m_iconos;
 

@@ -12,6 +12,7 @@
 #include "widgets/globoayuda.h"
 #include "widgets/listaimagenes.h"
 #include "widgets/listaresultados.h"
+#include "widgets/pulsaciones.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -31,12 +32,9 @@ int tamanoNombreCentro(const std::string& nombre) {
 
 }  // namespace
 
-TForm2::TForm2(Entorno& entorno) : VentanaModulo(entorno, QStringLiteral("Form2")), m_ui(new Ui::TForm2) {
-    m_ui->setupUi(cliente());
+TForm2::TForm2(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("Form2")) {
     FormCreate();
 }
-
-TForm2::~TForm2() { delete m_ui; }
 
 GloboAyuda& TForm2::globo() { return *m_ui->payuda; }
 
@@ -139,8 +137,7 @@ void TForm2::conectar() {
     connect(u.BotResCues, &QPushButton::clicked, this, &TForm2::BotResCuesClick);
     connect(u.AcabarCues, &QPushButton::clicked, this, &TForm2::acabarCuesClick);
     connect(u.BotContinuar, &QPushButton::clicked, this, &TForm2::BotContinuarClick);
-    connect(u.ListresCues, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { ListresCuesClick(m_ui->ListresCues->row(i)); });
+    alPulsarFila(u.ListresCues, this, &TForm2::ListresCuesClick);
     connect(u.BotCerrar, &QPushButton::clicked, this, &TForm2::BotCerrarMouseUp);
     connect(u.ListCar, &QListWidget::itemClicked, this, [this] { ListCarClick(); });
     connect(u.ImpResul, &QPushButton::clicked, this, &TForm2::ImpResulClick);

@@ -38,15 +38,13 @@ class TForm2;
 class GloboAyuda;
 class PanelEsquema;
 
-class TForm2 final : public VentanaModulo {
+class TForm2 final : public VentanaDiseno<Ui::TForm2> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TForm2)
 
 public:
     explicit TForm2(Entorno& entorno);
-    ~TForm2() override;
 
-    Ui::TForm2* ui() { return m_ui; }
     GloboAyuda& globo();
 
     // Where the student is.
@@ -128,7 +126,6 @@ private:
     void ocultarResultados();
     void cerrarDetalles();
 
-    Ui::TForm2* m_ui;
     PanelEsquema* m_esquema = nullptr;
     Pantalla m_pantalla = Pantalla::menu;
     QList<QImage> m_iconos;

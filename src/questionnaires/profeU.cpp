@@ -11,6 +11,7 @@
 #include "widgets/etiqueta.h"
 #include "widgets/lienzo.h"
 #include "widgets/listaimagenes.h"
+#include "widgets/pulsaciones.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -27,12 +28,9 @@ constexpr int kInicioTit0 = 400, kTopeTit0 = 81, kTopeTit1 = 20, kTicksActi = 70
 }  // namespace
 
 Tprofe::Tprofe(Entorno& entorno)
-    : VentanaModulo(entorno, QStringLiteral("profe")), m_ui(new Ui::Tprofe), m_rondas(entorno.comunes.profesiones) {
-    m_ui->setupUi(cliente());
+    : VentanaDiseno(entorno, QStringLiteral("profe")), m_rondas(entorno.comunes.profesiones) {
     FormCreate();
 }
-
-Tprofe::~Tprofe() { delete m_ui; }
 
 void Tprofe::FormCreate() {
     auto& u = *m_ui;
@@ -104,10 +102,8 @@ void Tprofe::conectar() {
     connect(&TimerAyu0, &QTimer::timeout, this, &Tprofe::TimerAyu0Timer);
     connect(u.BotSi, &QPushButton::clicked, this, &Tprofe::botSiClick);
     connect(u.BotNo, &QPushButton::clicked, this, &Tprofe::BotNoClick);
-    connect(u.ListCues, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { ListCuesMouseUp(m_ui->ListCues->row(i) + 1); });
-    connect(u.ListSel, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { ListSelMouseUp(m_ui->ListSel->row(i) + 1); });
+    alPulsarFila(u.ListCues, this, &Tprofe::ListCuesMouseUp, 1);
+    alPulsarFila(u.ListSel, this, &Tprofe::ListSelMouseUp, 1);
     connect(u.BotFraSig, &QPushButton::clicked, this, &Tprofe::BotFraSigClick);
     connect(u.BotFraRet, &QPushButton::clicked, this, &Tprofe::BotFraRetClick);
     connect(u.ListResulAct, &QListWidget::itemEntered, this,

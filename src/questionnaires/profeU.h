@@ -24,15 +24,13 @@ class Tprofe;
 }
 class QListWidget;
 
-class Tprofe final : public VentanaModulo {
+class Tprofe final : public VentanaDiseno<Ui::Tprofe> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Tprofe)
 
 public:
     explicit Tprofe(Entorno& entorno);
-    ~Tprofe() override;
 
-    Ui::Tprofe* ui() { return m_ui; }
     const talvira::RondasProfesiones& rondas() const { return m_rondas; }
 
     // The entry point: a new run from the introduction.
@@ -75,7 +73,6 @@ private:
     void resaltarSolo(QListWidget& lista, int fila);
     void acabar(bool segundaLinea);
 
-    Ui::Tprofe* m_ui;
     talvira::RondasProfesiones m_rondas;
     QList<QImage> m_iconos;
     QRect m_lugarFrase;  // PanelFrase's place once grown

@@ -6,10 +6,11 @@
 // and asks the exit question when the student closes it.
 //
 // A module window:
-//   - builds its form on cliente() in its constructor, then takes the creation
-//     steps with crearVentana(): floor and frame painted, controls restyled
-//     (estilizar), then its own prepararControles(), ponerTextos() (every caption
-//     and hint from the interface texts) and conectar();
+//   - is a VentanaDiseno of its form, which it finds set up on cliente() in its
+//     constructor; it then takes the creation steps with crearVentana(): floor
+//     and frame painted, controls restyled (estilizar), then its own
+//     prepararControles(), ponerTextos() (every caption and hint from the
+//     interface texts) and conectar();
 //   - paints its floor and frame with pintarMosaico (lienzo.h) and its
 //     gradients with ponerDegradado: grounds painted when drawn, never
 //     window-sized pictures;
@@ -52,6 +53,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 struct Entorno;
 class Lienzo;
@@ -113,4 +115,22 @@ private:
     QWidget* m_cliente = nullptr;
     bool m_saliendo = false;
     std::function<void()> m_alCerrar;
+};
+
+// A module window whose design is the Designer form `Diseno`: the form is set up
+// on cliente() before the window's own constructor runs, and ui() hands its
+// controls to the tests.
+template <class Diseno>
+class VentanaDiseno : public VentanaModulo {
+public:
+    Diseno* ui() const { return m_ui.get(); }
+
+protected:
+    VentanaDiseno(Entorno& entorno, const QString& nombre)
+        : VentanaModulo(entorno, nombre), m_ui(std::make_shared<Diseno>()) {
+        m_ui->setupUi(cliente());
+    }
+
+    // (Shared so that the form's class need not be complete where the window is destroyed.)
+    const std::shared_ptr<Diseno> m_ui;
 };

@@ -15,12 +15,9 @@
 #include <QUrl>
 
 TFormEstGra::TFormEstGra(Entorno& entorno)
-    : VentanaModulo(entorno, QStringLiteral("FormEstGra")), m_ui(new Ui::TFormEstGra) {
-    m_ui->setupUi(cliente());
+    : VentanaDiseno(entorno, QStringLiteral("FormEstGra")) {
     FormCreate();
 }
-
-TFormEstGra::~TFormEstGra() { delete m_ui; }
 
 void TFormEstGra::FormCreate() {
     auto& u = *m_ui;

@@ -14,13 +14,12 @@ namespace Ui {
 class TFormEstGra;
 }
 
-class TFormEstGra final : public VentanaModulo {
+class TFormEstGra final : public VentanaDiseno<Ui::TFormEstGra> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TFormEstGra)
 
 public:
     explicit TFormEstGra(Entorno& entorno);
-    ~TFormEstGra() override;
 
     // Opening: hides `origen` (the window the student comes from, the degree
     // explorer), shows this window on its opening labels with no chart drawn.
@@ -36,7 +35,6 @@ public:
     void LabelWeb2Click();
 
     talvira::GraficoGrados graficoActual() const;
-    Ui::TFormEstGra* ui() { return m_ui; }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -48,7 +46,6 @@ private:
     void elegir(talvira::GraficoGrados g);
     void subrayarWeb(bool subrayado);
 
-    Ui::TFormEstGra* m_ui;
     QWidget* m_origen = nullptr;
     talvira::GraficoGrados m_grafico = talvira::GraficoGrados::ninguno;
 };

@@ -15,12 +15,9 @@
 using talvira::VistaFp;
 
 TEstadisticas::TEstadisticas(Entorno& entorno)
-    : VentanaModulo(entorno, QStringLiteral("Estadisticas")), m_ui(new Ui::TEstadisticas) {
-    m_ui->setupUi(cliente());
+    : VentanaDiseno(entorno, QStringLiteral("Estadisticas")) {
     FormCreate();
 }
-
-TEstadisticas::~TEstadisticas() { delete m_ui; }
 
 void TEstadisticas::FormCreate() {
     auto& c = m_entorno.comunes;

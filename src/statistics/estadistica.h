@@ -18,15 +18,13 @@ class TEstadisticas;
 class GraficoBarras;
 class QScrollBar;
 
-class TEstadisticas final : public VentanaModulo {
+class TEstadisticas final : public VentanaDiseno<Ui::TEstadisticas> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TEstadisticas)
 
 public:
     explicit TEstadisticas(Entorno& entorno);
-    ~TEstadisticas() override;
 
-    Ui::TEstadisticas* ui() { return m_ui; }
 
     // The entry points: each prepares its chart (it does not show the window).
     // Places per title, highlighting title `tituloActual`.
@@ -61,7 +59,6 @@ private:
     QScrollBar* barraActiva() const;
     void pasoAnimacion(QTimer& timer);
 
-    Ui::TEstadisticas* m_ui;
     talvira::DatosEstadisticaFp m_datos;
     talvira::GraficoFp m_grafico;
     talvira::CrecimientoBarra m_crecimiento;

@@ -21,20 +21,18 @@
 #include "widgets/etiqueta.h"
 #include "widgets/lienzo.h"
 #include "widgets/listaimagenes.h"
+#include "widgets/pulsaciones.h"
 #include "widgets/rejilla.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPainter>
 
-TForm1::TForm1(Entorno& entorno) : VentanaModulo(entorno, QStringLiteral("Form1")), m_ui(new Ui::TForm1) {
-    m_ui->setupUi(cliente());
+TForm1::TForm1(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("Form1")) {
     FormCreate();
 }
 
-TForm1::~TForm1() {
-    delete m_ui;
-}
+TForm1::~TForm1() = default;  // the panels are complete types here
 
 PanelPresentacion& TForm1::presentacion() {
     return *m_ui->PanelGradosT;
@@ -216,16 +214,13 @@ void TForm1::conectar() {
 
     // The map and the list on the left: what a click does depends on the screen.
     connect(u.mapa, &MapaRegiones::regionPulsada, this, &TForm1::mapaClick);
-    connect(u.ListComunidad, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { ListComunidadClick(m_ui->ListComunidad->row(i)); });
+    alPulsarFila(u.ListComunidad, this, &TForm1::ListComunidadClick);
     connect(u.GridNotas, &QTableWidget::cellDoubleClicked, this,
             [this](int fila, int) { GridNotasDblClick(fila); });
 
     // All degrees
-    connect(u.Listramas, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { ListramasClick(m_ui->Listramas->row(i)); });
-    connect(u.listgrados, &QListWidget::itemClicked, car,
-            [this, car](QListWidgetItem* i) { car->listgradosClick(m_ui->listgrados->row(i)); });
+    alPulsarFila(u.Listramas, this, &TForm1::ListramasClick);
+    alPulsarFila(u.listgrados, car, &CarrerasGrados::listgradosClick);
     connect(u.tree, &QTreeWidget::itemClicked, car, [car](QTreeWidgetItem* i, int) { car->treeClick(i); });
     connect(u.ComboAgru, &QComboBox::activated, this, &TForm1::ComboAgruChange);
     connect(u.ButtonRetroN, &QPushButton::clicked, this, &TForm1::ButtonRetroNClick);

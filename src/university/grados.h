@@ -81,7 +81,7 @@ class DoblesGrados;
 class OtrosGrados;
 class ImpresionGrados;
 
-class TForm1 final : public VentanaModulo {
+class TForm1 final : public VentanaDiseno<Ui::TForm1> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TForm1)
 
@@ -104,7 +104,6 @@ public:
     explicit TForm1(Entorno& entorno);
     ~TForm1() override;
 
-    Ui::TForm1* ui() { return m_ui; }
     Pantalla pantalla() const { return m_pantalla; }
     const talvira::EstadoGrados& estado() const { return m_estado; }
     const talvira::DatosUniversidad& datos() const { return m_datos; }
@@ -189,7 +188,6 @@ private:
     // From a community's list back to the map, ready for another community.
     void volverAlMapa();
 
-    Ui::TForm1* m_ui;
     talvira::EstadoGrados m_estado;
     talvira::DatosUniversidad m_datos;
     Pantalla m_pantalla = Pantalla::menu;

@@ -15,8 +15,7 @@
 #include <QFile>
 #include <QUrl>
 
-TForm6::TForm6(Entorno& entorno) : VentanaModulo(entorno, QStringLiteral("Form6")), m_ui(new Ui::TForm6) {
-    m_ui->setupUi(cliente());
+TForm6::TForm6(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("Form6")) {
     const auto& c = entorno.comunes;
     auto& u = *m_ui;
     estilizar();
@@ -66,8 +65,6 @@ TForm6::TForm6(Entorno& entorno) : VentanaModulo(entorno, QStringLiteral("Form6"
     connect(u.BotCerrar3, &QPushButton::clicked, this, &TForm6::BotCerrar3Click);
     connect(u.Botcerrar4, &QPushButton::clicked, this, &TForm6::Botcerrar4Click);
 }
-
-TForm6::~TForm6() { delete m_ui; }
 
 void TForm6::mostrarCorte() {
     m_ui->PanelCorte->show();

@@ -16,15 +16,13 @@ namespace Ui {
 class TForm6;
 }
 
-class TForm6 final : public VentanaModulo {
+class TForm6 final : public VentanaDiseno<Ui::TForm6> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TForm6)
 
 public:
     explicit TForm6(Entorno& entorno);
-    ~TForm6() override;
 
-    Ui::TForm6* ui() { return m_ui; }
 
     // The explorer's BotCorte and BotPonde.
     void mostrarCorte();
@@ -48,7 +46,6 @@ protected:
 private:
     void listaCorte(int umbral, const QString& boton);
 
-    Ui::TForm6* m_ui;
     std::vector<talvira::FilaCorte> m_filas;
     std::string m_carpetaPdf;
     std::vector<std::string> m_documentos;  // the listed names, as stored

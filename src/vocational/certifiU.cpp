@@ -13,6 +13,7 @@
 #include "vocational/ayudafp.h"
 #include "widgets/etiqueta.h"
 #include "widgets/listaimagenes.h"
+#include "widgets/pulsaciones.h"
 
 
 #include <algorithm>
@@ -27,13 +28,10 @@ constexpr int kFondoListas = 470;  // the area and certificate lists end above t
 
 }  // namespace
 
-TCertifica::TCertifica(Entorno& entorno) : VentanaModulo(entorno, QStringLiteral("Certifica")), m_ui(new Ui::TCertifica) {
+TCertifica::TCertifica(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("Certifica")) {
     talvira::cargarFicherosCertificados(entorno.comunes, entorno.plataforma);
-    m_ui->setupUi(cliente());
     FormCreate();
 }
-
-TCertifica::~TCertifica() { delete m_ui; }
 
 void TCertifica::FormCreate() {
     auto& u = *m_ui;
@@ -95,10 +93,9 @@ void TCertifica::conectar() {
     auto& u = *m_ui;
     connect(&TimerAyu, &QTimer::timeout, this, &TCertifica::TimerAyuTimer);
     connect(&TimerAyuda, &QTimer::timeout, this, &TCertifica::TimerAyudaTimer);
-    connect(u.ListSelFp, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { ListSelFpMouseUp(m_ui->ListSelFp->row(i)); });
+    alPulsarFila(u.ListSelFp, this, &TCertifica::ListSelFpMouseUp);
     connect(u.ListTitFP, &QListWidget::entered, this, [this](const QModelIndex& i) { ListTitFPMouseMove(i.row()); });
-    connect(u.ListFPExpli, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { ListFPExpliMouseUp(m_ui->ListFPExpli->row(i)); });
+    alPulsarFila(u.ListFPExpli, this, &TCertifica::ListFPExpliMouseUp);
     connect(u.BotImprimir, &QPushButton::clicked, this, &TCertifica::BotImprimirClick);
     connect(u.BotInternet, &QPushButton::clicked, this, &TCertifica::BotInternetMouseUp);
     connect(u.BotRetrocederFP, &QPushButton::clicked, this, &TCertifica::BotRetrocederFPClick);

@@ -28,15 +28,13 @@ namespace Ui {
 class TCertifica;
 }
 
-class TCertifica final : public VentanaModulo {
+class TCertifica final : public VentanaDiseno<Ui::TCertifica> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TCertifica)
 
 public:
     explicit TCertifica(Entorno& entorno);
-    ~TCertifica() override;
 
-    Ui::TCertifica* ui() { return m_ui; }
 
     enum class Pantalla { familias, areas };
     Pantalla pantalla() const { return m_pantalla; }
@@ -70,7 +68,6 @@ private:
     static int altoDeLista(const QListWidget& lista);
     void ajustarAlto(QListWidget& lista) const;
 
-    Ui::TCertifica* m_ui;
     Pantalla m_pantalla = Pantalla::familias;
     QList<QImage> m_iconos;
     std::vector<int> m_areaFila, m_certificadoFila;

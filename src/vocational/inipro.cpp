@@ -15,6 +15,7 @@
 #include "widgets/lienzo.h"
 #include "widgets/listaimagenes.h"
 #include "widgets/maparegiones.h"
+#include "widgets/pulsaciones.h"
 #include "widgets/rejilla.h"
 
 
@@ -37,13 +38,10 @@ QWidget* w(QWidget* x) { return x; }
 
 }  // namespace
 
-TFIniPro::TFIniPro(Entorno& entorno) : VentanaModulo(entorno, QStringLiteral("FIniPro")), m_ui(new Ui::TFIniPro) {
+TFIniPro::TFIniPro(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("FIniPro")) {
     talvira::cargarFicherosIniPro(entorno.comunes, entorno.plataforma);
-    m_ui->setupUi(cliente());
     FormCreate();
 }
-
-TFIniPro::~TFIniPro() { delete m_ui; }
 
 void TFIniPro::FormCreate() {
     auto& u = *m_ui;
@@ -106,11 +104,10 @@ void TFIniPro::conectar() {
     connect(&TimerParpadeo, &QTimer::timeout, this, &TFIniPro::TimerParpadeoTimer);
     connect(&TimerAyuda, &QTimer::timeout, this, &TFIniPro::TimerAyudaTimer);
     connect(&TimerAyu, &QTimer::timeout, this, &TFIniPro::TimerAyuTimer);
-    connect(u.ListSelFp, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { ListSelFpMouseUp(m_ui->ListSelFp->row(i)); });
+    alPulsarFila(u.ListSelFp, this, &TFIniPro::ListSelFpMouseUp);
     connect(u.ListTitFP, &QListWidget::entered, this, [this](const QModelIndex& i) { ListTitFPMouseMove(i.row()); });
-    connect(u.ListTitFP, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { ListTitFPMouseUp(m_ui->ListTitFP->row(i)); });
-    connect(u.ListSelLugFP, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { ListSelLugFPClick(m_ui->ListSelLugFP->row(i)); });
+    alPulsarFila(u.ListTitFP, this, &TFIniPro::ListTitFPMouseUp);
+    alPulsarFila(u.ListSelLugFP, this, &TFIniPro::ListSelLugFPClick);
     connect(u.mapa, &MapaRegiones::regionPulsada, this, &TFIniPro::mapaClick);
     connect(u.BotLug, &QPushButton::clicked, this, &TFIniPro::BotLugClick);
     connect(u.BotRequisitos, &QPushButton::clicked, this, &TFIniPro::BotRequisitosClick);

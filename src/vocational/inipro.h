@@ -29,15 +29,13 @@ namespace Ui {
 class TFIniPro;
 }
 
-class TFIniPro final : public VentanaModulo {
+class TFIniPro final : public VentanaDiseno<Ui::TFIniPro> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TFIniPro)
 
 public:
     explicit TFIniPro(Entorno& entorno);
-    ~TFIniPro() override;
 
-    Ui::TFIniPro* ui() { return m_ui; }
 
     enum class Pantalla { familias, titulo, mapaLugares, provincias, localidades };
     Pantalla pantalla() const { return m_pantalla; }
@@ -85,7 +83,6 @@ private:
     void listarLocalidad(int fila);
     void salir();
 
-    Ui::TFIniPro* m_ui;
     Pantalla m_pantalla = Pantalla::familias;
     QList<QImage> m_iconos, m_imagenesGrados;
 

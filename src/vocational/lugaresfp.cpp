@@ -7,6 +7,7 @@
 #include "startup/ventanas.h"
 #include "widgets/estilo.h"
 #include "widgets/maparegiones.h"
+#include "widgets/pulsaciones.h"
 #include "widgets/rejilla.h"
 
 #include <QLabel>
@@ -27,11 +28,9 @@ constexpr std::size_t kNombreProvincia = 55;
 void LugaresFp::conectar() {
     connect(m_u.mapac, &MapaRegiones::regionPulsada, this, &LugaresFp::mapacClick);
     connect(m_u.mapam, &MapaRegiones::regionPulsada, this, &LugaresFp::mapamClick);
-    connect(m_u.listBarcelona, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { listBarcelonaClick(m_u.listBarcelona->row(i)); });
+    alPulsarFila(m_u.listBarcelona, this, &LugaresFp::listBarcelonaClick);
     connect(m_u.BotCerrar, &QPushButton::clicked, this, &LugaresFp::BotCerrarClick);
-    connect(m_u.ListSelLugFP, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { ListSelLugFPClick(m_u.ListSelLugFP->row(i)); });
+    alPulsarFila(m_u.ListSelLugFP, this, &LugaresFp::ListSelLugFPClick);
     connect(m_u.botTodaFP, &QPushButton::clicked, this, &LugaresFp::BotTelefonoClick);
     connect(m_u.reja, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { rejaDblClick(fila); });
 }

@@ -18,6 +18,7 @@
 #include "widgets/etiqueta.h"
 #include "widgets/lienzo.h"
 #include "widgets/maparegiones.h"
+#include "widgets/pulsaciones.h"
 
 #include <QCloseEvent>
 
@@ -130,11 +131,9 @@ void TForm8::conectar() {
     pulsar(u.BotRetrocederFP, &TForm8::BotRetrocederFPClick);
     pulsar(u.BotImprimir, &TForm8::BotImprimirClick);
     pulsar(u.BotAceptar, &TForm8::BotAceptarClick);
-    connect(u.ListPreFam, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { ListPreFamMouseUp(m_ui->ListPreFam->row(i)); });
-    connect(u.ListTitFP, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { ListTitFPMouseUp(m_ui->ListTitFP->row(i)); });
-    connect(u.ListImp, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { ListImpClick(m_ui->ListImp->row(i)); });
+    alPulsarFila(u.ListPreFam, this, &TForm8::ListPreFamMouseUp);
+    alPulsarFila(u.ListTitFP, this, &TForm8::ListTitFPMouseUp);
+    alPulsarFila(u.ListImp, this, &TForm8::ListImpClick);
     connect(u.mapa, &MapaRegiones::regionPulsada, this, &TForm8::mapaClick);
     m_lugares->conectar();
     connect(m_lugares.get(), &LugaresFp::tituloElegido, this, &TForm8::tituloDesdeLugares);

@@ -33,13 +33,13 @@ QList<int> resaltadas(const QListWidget* l) {
 class TestConsejoProfe : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<InstalacionPrueba> inst;
-    std::unique_ptr<ProgramaCreado> programa;
+    ProgramaEnPrueba prog;
+    std::unique_ptr<InstalacionPrueba>& inst = prog.inst;
     Tform0* menu = nullptr;
     QTemporaryDir carpeta;
 
-    talvira::Comunes& c() { return *inst->comunes; }
-    QString T(int n) { return qtexto(c().textos.t(n)); }
+    talvira::Comunes& c() { return prog.c(); }
+    QString T(int n) { return prog.T(n); }
 
     void abrirPuerta(int n) { pasarPuerta(*menu, n); }
     // The next question box gets `nombre` typed and Yes.
@@ -52,18 +52,11 @@ class TestConsejoProfe : public QObject {
 
 private slots:
     void init() {
-        inst = std::make_unique<InstalacionPrueba>();
-        QVERIFY(inst->arrancado);
-        programa = std::make_unique<ProgramaCreado>(inst->entorno);
-        QVERIFY(!c().errorCarga);
-        menu = inst->ventanas.form0;
+        QVERIFY(prog.montar());
+        menu = prog.menu;
         QVERIFY(menu && inst->ventanas.formCon && inst->ventanas.profe);
-        menu->show();
     }
-    void cleanup() {
-        programa.reset();
-        inst.reset();
-    }
+    void cleanup() { prog.desmontar(); }
 
     void consejoDeLaPuertaOchoALosEstudiosDeUnAreaImpresosYGuardados() {
         auto* f = inst->ventanas.formCon;

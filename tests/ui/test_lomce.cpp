@@ -14,26 +14,20 @@
 class TestLomce : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<InstalacionPrueba> inst;
-    std::unique_ptr<ProgramaCreado> programa;
+    ProgramaEnPrueba prog;
+    std::unique_ptr<InstalacionPrueba>& inst = prog.inst;
     TFlomce* f = nullptr;
 
-    talvira::Comunes& c() { return *inst->comunes; }
+    talvira::Comunes& c() { return prog.c(); }
 
 private slots:
     void init() {
-        inst = std::make_unique<InstalacionPrueba>();
-        QVERIFY(inst->arrancado);
-        programa = std::make_unique<ProgramaCreado>(inst->entorno);
-        QVERIFY(!c().errorCarga);
+        QVERIFY(prog.montar());
         f = inst->ventanas.flomce;
         QVERIFY(f);
         f->abrir();
     }
-    void cleanup() {
-        programa.reset();
-        inst.reset();
-    }
+    void cleanup() { prog.desmontar(); }
 
     void pasosConSusExplicaciones() {
         auto& u = *f->ui();
