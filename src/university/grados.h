@@ -14,11 +14,12 @@
 //
 // HOW A WINDOW WITH SEVERAL SCREENS IS BUILT (copy this shape)
 //
-// Creation. The window is a VentanaModulo (startup/ventanamodulo.h): its
-// constructor loads the data files its creation step owns, sets its form up on
-// cliente() and takes the common creation steps with crearVentana() (grounds,
-// estilizar, then its own prepararControles, ponerTextos and conectar). What
-// only one screen needs waits for that screen.
+// Creation. The window is a VentanaDiseno of its form (startup/ventanamodulo.h),
+// which sets the form up on cliente(); its constructor loads the data files its
+// creation step owns and takes the common creation steps with crearVentana()
+// (grounds, estilizar, then its own prepararControles, ponerTextos and
+// conectar; list rows reach their handlers through alPulsarFila,
+// widgets/pulsaciones.h). What only one screen needs waits for that screen.
 //
 // Screens. `Pantalla` names every screen the student can be on. The handlers
 // that open a screen are the window's own (menu buttons, map and list clicks)
