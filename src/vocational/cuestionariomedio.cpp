@@ -184,8 +184,9 @@ void CuestionarioMedio::llegar() {
     m_c.LabelPeque->show();
 }
 
-void CuestionarioMedio::acabarReduccion() {
+void CuestionarioMedio::acabarAnimaciones() {
     if (reduciendo()) llegar();
+    while (TimerAyu.isActive()) TimerAyuTimer();
 }
 
 void CuestionarioMedio::pararReduccion() {

@@ -66,8 +66,9 @@ public:
     void TimerReduceTimer();
     // Stops shrinking (leaving the window) with the titles list back in place.
     void pararReduccion();
-    // Shrinking done at once (the window's timers stop): the small list shown.
-    void acabarReduccion();
+    // Both animations done at once (the window's timers stop): the small list
+    // shown, the help label in its place.
+    void acabarAnimaciones();
     bool reduciendo() const { return TimerReduce.isActive(); }
 
     // The help label with `texto` (sliding in from the right when `deslizar`).

@@ -125,13 +125,16 @@ void TForm3::ponerTextos() {
 
 void TForm3::conectar() {
     auto& u = *m_ui;
+    // a click on a row of a list goes to its handler with the row
+    auto filas = [this](QListWidget* lista, void (TForm3::*manejador)(int)) {
+        connect(lista, &QListWidget::itemClicked, this,
+                [this, lista, manejador](QListWidgetItem* i) { (this->*manejador)(lista->row(i)); });
+    };
     connect(&heli, &QTimer::timeout, this, &TForm3::heliTimer);
     connect(u.botTit2, &QPushButton::clicked, this, &TForm3::botTit2Click);
     connect(u.botSalir, &QPushButton::clicked, this, &TForm3::botSalirClick);
-    connect(u.ListPreFam, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { ListPreFamMouseUp(m_ui->ListPreFam->row(i)); });
-    connect(u.ListTit, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { ListTitMouseUp(m_ui->ListTit->row(i)); });
+    filas(u.ListPreFam, &TForm3::ListPreFamMouseUp);
+    filas(u.ListTit, &TForm3::ListTitMouseUp);
     connect(u.mapa, &MapaRegiones::regionPulsada, this, &TForm3::mapaClick);
     connect(u.BotRequisitos, &QPushButton::clicked, this, &TForm3::BotRequisitosClick);
     connect(u.BotPuesto, &QPushButton::clicked, this, &TForm3::BotPuestoClick);
@@ -140,13 +143,11 @@ void TForm3::conectar() {
     connect(u.botLug2, &QPushButton::clicked, this, &TForm3::botLug2Click);
     connect(u.BotImprimir, &QPushButton::clicked, this, &TForm3::BotImprimirClick);
     connect(u.BotAceptar, &QPushButton::clicked, this, &TForm3::BotAceptarClick);
-    connect(u.ListImp, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { ListImpClick(m_ui->ListImp->row(i)); });
+    filas(u.ListImp, &TForm3::ListImpClick);
     // the questionnaire
-    connect(u.ListGM, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { ListGMMouseUp(m_ui->ListGM->row(i)); });
-    connect(u.ListGM2, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { ListGM2MouseUp(m_ui->ListGM2->row(i)); });
-    connect(u.ListPeque, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { ListPequeClick(m_ui->ListPeque->row(i)); });
+    filas(u.ListGM, &TForm3::ListGMMouseUp);
+    filas(u.ListGM2, &TForm3::ListGM2MouseUp);
+    filas(u.ListPeque, &TForm3::ListPequeClick);
     connect(u.BitFleGMde, &QPushButton::clicked, this, &TForm3::BitFleGMdeClick);
     connect(u.BitFleGMiz, &QPushButton::clicked, this, &TForm3::BitFleGMizClick);
     connect(u.BotImprimirCuesGM, &QPushButton::clicked, this, &TForm3::BotImprimirCuesGMClick);
@@ -163,8 +164,7 @@ void TForm3::pararTemporizadores() {
     heli.stop();
     TimerEstrellas.stop();
     TimerParpadeo.stop();
-    TimerAyu.stop();
-    m_cuestionario.acabarReduccion();
+    m_cuestionario.acabarAnimaciones();
 }
 
 void TForm3::closeEvent(QCloseEvent* e) {
