@@ -43,7 +43,17 @@ void CuestionarioMedio::ponerControles(const Controles& controles) {
     m_c.ListGM->setIconSize(QSize(listas::iconos.ancho, listas::iconos.alto));
     m_c.ListGM->setCursor(Qt::PointingHandCursor);
     m_c.ListGM2->setCursor(Qt::PointingHandCursor);
-    m_c.ListGM2->setSelectionMode(QAbstractItemView::MultiSelection);
+    // The ticks are the questionnaire's and the lists only show them selected:
+    // whatever the student's clicks, drags or keys select by themselves is put
+    // back at once, and a click then turns its row's tick over.
+    for (QListWidget* l : {m_c.ListGM, m_c.ListGM2}) {
+        l->setSelectionMode(QAbstractItemView::MultiSelection);
+        connect(l, &QListWidget::itemSelectionChanged, this, [this, l] {
+            if (m_seleccionando) return;
+            seleccionar(l, l == m_c.ListGM2 ? &CuestionarioGm::campoMarcado : &CuestionarioGm::interesMarcado);
+        });
+    }
+    m_c.ListPeque->setSelectionMode(QAbstractItemView::NoSelection);
     m_c.ListPeque->setIconSize(QSize(listas::grados.ancho, listas::grados.alto));
     m_c.ListPeque->setCursor(Qt::PointingHandCursor);
     m_c.ListPeque->setFont(fuente(9));
@@ -76,7 +86,6 @@ void CuestionarioMedio::empezar() {
 void CuestionarioMedio::listarIntereses() {
     auto* l = m_c.ListGM;
     l->clear();
-    l->setSelectionMode(QAbstractItemView::MultiSelection);
     const auto textos = talvira::textosIntereses(m_entorno.comunes);
     for (std::size_t r = 0; r < textos.size(); ++r) {
         auto* item = new QListWidgetItem(qtexto(textos[r]), l);
@@ -98,7 +107,6 @@ void CuestionarioMedio::listarCampos() {
 
 void CuestionarioMedio::listarTitulos(QListWidget* l, int alto) {
     l->clear();
-    l->setSelectionMode(QAbstractItemView::NoSelection);
     const QIcon vineta(QPixmap::fromImage(m_vinetas.value(listas::imagenGrado::punto)));
     for (int t : m_cuestionario.titulos()) {
         auto* item = new QListWidgetItem(vineta, qtexto(talvira::titleName(m_entorno.comunes, talvira::TipoFp::medio, t)), l);
@@ -107,7 +115,11 @@ void CuestionarioMedio::listarTitulos(QListWidget* l, int alto) {
 }
 
 void CuestionarioMedio::seleccionar(QListWidget* l, bool (CuestionarioGm::*marcada)(int) const) {
-    for (int r = 0; r < l->count(); ++r) l->item(r)->setSelected((m_cuestionario.*marcada)(r));
+    // (the titles found in ListGM have no ticks: nothing selected)
+    const bool titulos = l == m_c.ListGM && m_cuestionario.etapa() == CuestionarioGm::Etapa::titulos;
+    m_seleccionando = true;
+    for (int r = 0; r < l->count(); ++r) l->item(r)->setSelected(!titulos && (m_cuestionario.*marcada)(r));
+    m_seleccionando = false;
 }
 
 void CuestionarioMedio::ListGMMarcar(int fila) {

@@ -100,4 +100,5 @@ private:
     QList<QImage> m_iconos, m_vinetas;  // loaded at the first walk
     QRect m_sitioListGM;                // ListGM's own place while it shrinks
     int m_reduccion = 0;                // the shrinking step
+    bool m_seleccionando = false;       // the lists' selection is being set from the ticks
 };

@@ -115,6 +115,15 @@ private slots:
         f3->ListGMMouseUp(3);
         for (int r : kIntereses) f3->ListGMMouseUp(r);
         QCOMPARE(selecionadas(u->ListGM), (QStringList{intereses[kIntereses[0]], intereses[kIntereses[1]]}));
+        // A real click ticks its row once, a second one unticks it; what a drag or
+        // a key selects by itself is put back.
+        const QPoint fila4 = u->ListGM->visualItemRect(u->ListGM->item(4)).center();
+        QTest::mouseClick(u->ListGM->viewport(), Qt::LeftButton, {}, fila4);
+        QVERIFY(f3->cuestionario().interesMarcado(4) && u->ListGM->item(4)->isSelected());
+        QTest::mouseClick(u->ListGM->viewport(), Qt::LeftButton, {}, fila4);
+        QVERIFY(!f3->cuestionario().interesMarcado(4) && !u->ListGM->item(4)->isSelected());
+        u->ListGM->item(5)->setSelected(true);
+        QCOMPARE(selecionadas(u->ListGM), (QStringList{intereses[kIntereses[0]], intereses[kIntereses[1]]}));
 
         // The fields of those interests.
         f3->BitFleGMdeClick();
