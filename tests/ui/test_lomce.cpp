@@ -19,6 +19,11 @@ class TestLomce : public QObject {
     TFlomce* f = nullptr;
 
     talvira::Comunes& c() { return *inst->comunes; }
+    // The next step, its parts blinked in (the arrows wait for them).
+    void siguiente() {
+        QTest::mouseClick(f->ui()->BitFleDe, Qt::LeftButton);
+        acabarAnimacion(f->TimerPar, [this] { f->TimerParTimer(); });
+    }
 
 private slots:
     void init() {
@@ -59,7 +64,7 @@ private slots:
         QVERIFY(!f->Timerfle.isActive());
 
         QVERIFY(!u.BitGS->isVisibleTo(f));
-        for (int i = 0; i < 9; ++i) QTest::mouseClick(u.BitFleDe, Qt::LeftButton);
+        for (int i = 0; i < 9; ++i) siguiente();
         QCOMPARE(f->paso(), 9);
         QVERIFY(!u.BitFleDe->isEnabled());
         QVERIFY(u.BitFleIz->isEnabled());
@@ -79,7 +84,7 @@ private slots:
 
     void detallesYCalendario() {
         auto& u = *f->ui();
-        for (int i = 0; i < 9; ++i) f->BitFleDeClick();
+        for (int i = 0; i < 9; ++i) siguiente();
         QTest::mouseClick(u.BitESO1, Qt::LeftButton);
         QVERIFY(u.PanelEx->isVisibleTo(f));
         QVERIFY(u.ListBit->isVisibleTo(f) && !u.grid->isVisibleTo(f));
@@ -103,7 +108,7 @@ private slots:
 
     void volverAlEso() {
         QSignalSpy vuelta(f, &TFlomce::vuelta);
-        for (int i = 0; i < 3; ++i) f->BitFleDeClick();
+        for (int i = 0; i < 3; ++i) siguiente();
         QTest::mouseClick(f->ui()->BitRetro, Qt::LeftButton);
         QVERIFY(!f->isVisible());
         QCOMPARE(vuelta.count(), 1);
