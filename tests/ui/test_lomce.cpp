@@ -7,6 +7,7 @@
 #include "instalacion_prueba.h"
 #include "ui_formlomce.h"
 #include "ventanas_prueba.h"
+#include "widgets/lienzo.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -80,6 +81,24 @@ private slots:
         QTest::mouseClick(u.BitFleIz, Qt::LeftButton);
         QCOMPARE(f->paso(), 8);
         QVERIFY(u.BitFleDe->isEnabled());
+    }
+
+    // The complete diagram has no empty box: each gradient box holds a label or a
+    // button of the diagram (a connector alone reads as an empty box).
+    void ningunaCajaVacia() {
+        for (int i = 0; i < 9; ++i) siguiente();
+        QWidget* panel = f->ui()->Paneliti;
+        const auto cajas = panel->findChildren<Lienzo*>();
+        QVERIFY(!cajas.isEmpty());
+        for (const Lienzo* caja : cajas) {
+            const auto dentro = [&](const QWidget* w) {
+                return (qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w)) &&
+                       w->parentWidget() == panel && w->isVisibleTo(f) &&
+                       caja->geometry().contains(w->geometry().center());
+            };
+            const auto hijos = panel->findChildren<QWidget*>();
+            QVERIFY2(std::any_of(hijos.begin(), hijos.end(), dentro), qPrintable(caja->objectName()));
+        }
     }
 
     void detallesYCalendario() {
