@@ -7,8 +7,10 @@
 #include "ui_catU.h"
 #include "ui_formlomce.h"
 #include "ui_itinerarios.h"
+#include "ui_medio.h"
 #include "ui_profeU.h"
 #include "questionnaires/esquemaitinerarios.h"
+#include "vocational/lugaresfp.h"
 #include "ventanas_prueba.h"
 
 #include <QPushButton>
@@ -111,6 +113,14 @@ private slots:
                  auto& esquema = v().form2->esquema();
                  for (int i = 0; i < 8; ++i) esquema.FormClick();
                  return esquema.botonNodo(5);
+             }},
+            {"grado medio: a place's listing",
+             [&]() -> QWidget* {
+                 pasarPuerta(*prueba.menu, 5);
+                 v().form3->botLug2Click();
+                 v().form3->mapaClick(6);
+                 v().form3->lugares().ListSelLugFPClick(0);
+                 return v().form3->ui()->BotImprimir;
              }},
         };
         for (const auto& caso : casos) {
