@@ -7,7 +7,7 @@
 namespace talvira {
 
 TablaTexto::TablaTexto(std::size_t elementos, std::size_t capacidad)
-    : m_datos(elementos), m_capacidad(capacidad) {}
+    : m_elementos(elementos), m_capacidad(capacidad) {}
 
 const std::string& TablaTexto::operator[](std::size_t i) const {
     static const std::string vacio;
@@ -15,7 +15,11 @@ const std::string& TablaTexto::operator[](std::size_t i) const {
 }
 
 bool TablaTexto::poner(std::size_t i, std::string_view s) {
-    if (i >= m_datos.size()) return false;
+    if (i >= m_elementos) return false;
+    if (i >= m_datos.size()) {
+        if (s.empty()) return true;  // an element never written is empty already
+        m_datos.resize(i + 1);
+    }
     // Into the element's own storage: loading a file again allocates nothing.
     m_datos[i].assign(prefijoBytes(s, m_capacidad));
     return true;

@@ -2,7 +2,9 @@
 // A text table: fixed-capacity UTF-8 strings indexed from 0 (element 0 usually
 // holds the file name, elements 1..count the lines of a data file). Capacities are
 // limits: an element keeps at most `capacidad` bytes, cut at a whole character,
-// and nothing is ever stored past the last element.
+// and nothing is ever stored past the last element. An element takes room only
+// once something has been stored in it or in one after it: most tables are far
+// larger than the file they hold.
 
 #include <cstddef>
 #include <string>
@@ -14,7 +16,7 @@ class TablaTexto {
 public:
     TablaTexto(std::size_t elementos, std::size_t capacidad);
 
-    std::size_t elementos() const { return m_datos.size(); }
+    std::size_t elementos() const { return m_elementos; }
     std::size_t capacidad() const { return m_capacidad; }
 
     // Empty string for an index outside the table.
@@ -25,7 +27,8 @@ public:
     void vaciar();
 
 private:
-    std::vector<std::string> m_datos;
+    std::vector<std::string> m_datos;  // elements 0 .. the last one written
+    std::size_t m_elementos;
     std::size_t m_capacidad;
 };
 

@@ -50,11 +50,8 @@ void TForm5::FormCreate() {
 void TForm5::prepararControles() {
     const auto& c = m_entorno.comunes;
     auto& u = *m_ui;
-    m_flechas = cargarLista(listas::flechas);
-    for (int p : {2, 3, 4, 6, 7, 8}) {
-        encenderFlecha(p, true);
-        flecha(p)->setCursor(Qt::PointingHandCursor);
-    }
+    // The arrows are lit when their stage is chosen.
+    for (int p : {2, 3, 4, 6, 7, 8}) flecha(p)->setCursor(Qt::PointingHandCursor);
     const QPixmap heli = QPixmap::fromImage(m_entorno.recursos.dibujoHeli)
                              .scaled(u.he->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     for (Etiqueta* h : {u.he, u.HeB}) h->setPixmap(heli);
@@ -215,6 +212,7 @@ Etiqueta* TForm5::flecha(int paso) const {
 
 void TForm5::encenderFlecha(int paso, bool encendida) {
     // A blinking arrow is drawn and blanked, never hidden: it stays clickable.
+    if (m_flechas.isEmpty()) m_flechas = cargarLista(listas::flechas);  // the first time a stage is chosen
     const QImage& dibujo = m_flechas.value(paso < 6 ? paso - 2 : paso - 3);
     flecha(paso)->setPixmap(encendida ? QPixmap::fromImage(dibujo) : QPixmap());
 }

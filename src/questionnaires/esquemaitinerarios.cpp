@@ -41,18 +41,13 @@ PanelEsquema::PanelEsquema(Entorno& entorno, QWidget& ventana, Ui::TForm2& u)
     setObjectName(QStringLiteral("PanelEsquema"));
     const auto& c = entorno.comunes;
     setFocusPolicy(Qt::StrongFocus);
-    m_imagenes = cargarLista(listas::nodos);
     for (int n = 2; n <= e::kNodos; ++n) {
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("nodo%1").arg(n));
         b->setFixedSize(kLadoNodo, kLadoNodo);
         b->setCursor(Qt::PointingHandCursor);
         b->setFocusPolicy(Qt::NoFocus);
-        const int imagen = listas::imagenDeNodo[static_cast<std::size_t>(n)];
-        if (imagen >= 0 && imagen < m_imagenes.size()) {
-            b->setIcon(QIcon(QPixmap::fromImage(m_imagenes[imagen])));
-            b->setIconSize(QSize(kLadoNodo - 4, kLadoNodo - 4));
-        }
+        b->setIconSize(QSize(kLadoNodo - 4, kLadoNodo - 4));
         b->hide();
         connect(b, &QPushButton::clicked, this, [this, n] { b48Click(n); });
         m_botones[static_cast<std::size_t>(n)] = b;
@@ -246,6 +241,14 @@ void PanelEsquema::dibujarEtapa(int s) {
 
 void PanelEsquema::mostrarNodos() {
     const auto& t = m_entorno.comunes.textos;
+    if (m_imagenes.isEmpty()) {  // the node pictures, the first time the chart is drawn
+        m_imagenes = cargarLista(listas::nodos);
+        for (int n = 2; n <= e::kNodos; ++n) {
+            const int imagen = listas::imagenDeNodo[static_cast<std::size_t>(n)];
+            if (imagen >= 0 && imagen < m_imagenes.size())
+                m_botones[static_cast<std::size_t>(n)]->setIcon(QIcon(QPixmap::fromImage(m_imagenes[imagen])));
+        }
+    }
     for (int n = 2; n <= e::kNodos; ++n) {
         const e::Nodo nodo = e::nodo(t, n);
         auto* b = m_botones[static_cast<std::size_t>(n)];

@@ -7,13 +7,19 @@
 #include <QRect>
 
 #include <algorithm>
+#include <cstdint>
 
 bool leerDibujo(QImage& destino, const QString& fichero) {
     // Through the data files' reader: only a regular file of a sane size.
     const auto leido = talvira::leerBinario(QFile::encodeName(fichero).toStdString());
     if (!leido || talvira::mapaDeBitsCortado(*leido)) return false;
-    const auto datos = QByteArray::fromRawData(reinterpret_cast<const char*>(leido->data()),
-                                               static_cast<qsizetype>(leido->size()));
+    return leerDibujo(destino, QByteArray::fromRawData(reinterpret_cast<const char*>(leido->data()),
+                                                       static_cast<qsizetype>(leido->size())));
+}
+
+bool leerDibujo(QImage& destino, const QByteArray& datos) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(datos.constData());
+    if (talvira::mapaDeBitsCortado({bytes, static_cast<std::size_t>(datos.size())})) return false;
     return destino.loadFromData(datos, "BMP") || destino.loadFromData(datos);
 }
 

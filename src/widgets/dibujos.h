@@ -12,6 +12,8 @@ class QRect;
 // bitmap cut short (the toolkit's reader would keep the rows it could read and
 // leave the others undefined).
 bool leerDibujo(QImage& destino, const QString& fichero);
+// The same for the bytes of a picture file already read.
+bool leerDibujo(QImage& destino, const QByteArray& datos);
 
 // Covers the whole of `lienzo` with copies of `dibujo`, rows from the top, each
 // row from the left.

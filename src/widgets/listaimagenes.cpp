@@ -2,10 +2,16 @@
 
 #include "widgets/dibujos.h"
 
-QList<QImage> cargarLista(const listas::Lista& lista) {
+#include "core/fichero.h"
+
+#include <QFile>
+#include <QHash>
+
+namespace {
+
+QList<QImage> leerLista(const QByteArray& datos, const listas::Lista& lista) {
     QImage tira;
-    if (!leerDibujo(tira, QString::fromLatin1(lista.fichero)) || tira.width() < lista.ancho * lista.cuadros ||
-        tira.height() < lista.alto)
+    if (!leerDibujo(tira, datos) || tira.width() < lista.ancho * lista.cuadros || tira.height() < lista.alto)
         return {};
     tira = tira.convertToFormat(QImage::Format_ARGB32);
     const QRgb clave = qRgb(int(listas::colorTransparente >> 16) & 0xFF, int(listas::colorTransparente >> 8) & 0xFF,
@@ -17,5 +23,42 @@ QList<QImage> cargarLista(const listas::Lista& lista) {
     }
     QList<QImage> cuadros;
     for (int i = 0; i < lista.cuadros; ++i) cuadros << tira.copy(i * lista.ancho, 0, lista.ancho, lista.alto);
+    return cuadros;
+}
+
+// A list read once is shared (QImage is implicitly shared) by every window that
+// asks for it again: the icons and the degree pictures are wanted by most
+// windows, and decoding a strip costs far more than reading its file. The frames
+// are reused only while the file holds the same bytes (same size and hash) and is
+// read for the same frame size.
+struct Leida {
+    qsizetype tamano = 0;
+    size_t huella = 0;
+    int ancho = 0, alto = 0, cuadros = 0;
+    QList<QImage> cuadrosLeidos;
+};
+
+}  // namespace
+
+QList<QImage> cargarLista(const listas::Lista& lista) {
+    static QHash<QString, Leida> leidas;
+    const QString fichero = QString::fromLatin1(lista.fichero);
+    const auto leido = talvira::leerBinario(QFile::encodeName(fichero).toStdString());
+    if (!leido) {
+        leidas.remove(fichero);
+        return {};
+    }
+    const auto datos =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(leido->data()), static_cast<qsizetype>(leido->size()));
+    const size_t huella = qHash(datos);
+    const auto it = leidas.constFind(fichero);
+    if (it != leidas.cend() && it->tamano == datos.size() && it->huella == huella && it->ancho == lista.ancho &&
+        it->alto == lista.alto && it->cuadros == lista.cuadros)
+        return it->cuadrosLeidos;
+    QList<QImage> cuadros = leerLista(datos, lista);
+    if (cuadros.isEmpty())
+        leidas.remove(fichero);
+    else
+        leidas.insert(fichero, {datos.size(), huella, lista.ancho, lista.alto, lista.cuadros, cuadros});
     return cuadros;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Loads an image list (a strip of equal frames beside the executable) into
-// separate frames; the key colour becomes transparent.
+// separate frames; the key colour becomes transparent. A list is decoded once
+// and its frames are shared by every window that asks for it again, for as long
+// as its file holds the same bytes: asking twice costs a file read, not a decode.
 
 #include "widgets/listasimagenes.h"
 

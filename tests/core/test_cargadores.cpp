@@ -66,6 +66,29 @@ TEST_F(Carga, LasLineasDeMasSeIgnoran) {
     EXPECT_EQ(n100, 600);
 }
 
+// A table holds its whole size from the start, whatever has been written in it:
+// every element up to the last can be written, read back, or read empty.
+TEST(TablaTexto, TodoElTamanoSinEscribirLoAnterior) {
+    TablaTexto t(1101, 5);
+    EXPECT_EQ(t.elementos(), 1101u);
+    EXPECT_TRUE(t.poner(700, "setecientos"));
+    EXPECT_EQ(t[700], "setec");
+    EXPECT_EQ(t[699], "");
+    EXPECT_EQ(t[1100], "");
+    EXPECT_TRUE(t.poner(1100, "fin"));
+    EXPECT_EQ(t[1100], "fin");
+    EXPECT_FALSE(t.poner(1101, "fuera"));
+    EXPECT_EQ(t[1101], "");
+    EXPECT_TRUE(t.poner(3, "tres"));
+    EXPECT_EQ(t[3], "tres");
+    EXPECT_EQ(t[700], "setec");
+    t.vaciar();
+    EXPECT_EQ(t[700], "");
+    EXPECT_EQ(t.elementos(), 1101u);
+    EXPECT_TRUE(t.poner(1100, ""));
+    EXPECT_EQ(t[1100], "");
+}
+
 TEST_F(Carga, RecargarSustituyeDesdeElUnoYConservaLoDemas) {
     auto t = tabla60();
     int num = 0;
