@@ -46,7 +46,11 @@ void TFormCat::FormCreate() {
     conectar();
     TimerAyu.setInterval(50);
     TimerAyu.start();
-    cerrarSinPregunta([this] { TimerAyu.stop(); });
+    // the close box leaves for the main menu, also on the assistant's road
+    cerrarSinPregunta([this] {
+        TimerAyu.stop();
+        m_entorno.comunes.desdeAsistente = false;
+    });
 }
 
 QListWidget* TFormCat::listaCat(ListaCatalogo lista) const {
