@@ -84,7 +84,6 @@ bool arrancar(Comunes& c, Avisos& avisos, const std::string& carpetaPrograma,
               const std::function<void(Comunes&)>& cargarDibujos) {
     c.altoPantalla = altoPantalla;
     c.altoMinimo = 700;
-    c.pasoAyuda1 = c.pasoAyuda2 = 0;
 
     std::error_code ec;
     std::filesystem::current_path(carpetaPrograma, ec);

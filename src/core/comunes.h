@@ -49,7 +49,6 @@ struct Comunes {
     int altoMinimo = 700;
     int ancho60 = 60, ancho50 = 50, ancho90 = 90;
     bool centrarVentanas = true;
-    int pasoAyuda1 = 0, pasoAyuda2 = 0;
 
     // Colour roles
     Color colorFondo{0xFFEFCE}, colorPanel{0xFDECC0}, colorLetra{colores::marino}, colorResalte{0xFF0000},

@@ -32,12 +32,6 @@ std::string textoTitulo(const Comunes& c, TipoFp tipo, int t) {
     return quitarBlancos(columnas(tablaTitulos(c, tipo)[static_cast<std::size_t>(t)], 2, 61));
 }
 
-// The first 44 characters of a row followed by its second column.
-std::string lineaConTelefono(const std::string& texto, const std::string& telefono) {
-    if (telefono.empty()) return primerosCaracteres(texto, kAnchoLugar);
-    return primerosCaracteres(texto + std::string(kAnchoLugar, ' '), kAnchoLugar) + telefono;
-}
-
 // Localities of consecutive places with the same key.
 void agruparLocalidades(const Comunes& c, LugaresFp& r, std::size_t clave, const TablaTexto* tabla) {
     std::string anterior;
@@ -50,6 +44,11 @@ void agruparLocalidades(const Comunes& c, LugaresFp& r, std::size_t clave, const
 }
 
 }  // namespace
+
+std::string lineaConTelefono(const std::string& texto, const std::string& telefono) {
+    if (telefono.empty()) return primerosCaracteres(texto, kAnchoLugar);
+    return primerosCaracteres(texto + std::string(kAnchoLugar, ' '), kAnchoLugar) + telefono;
+}
 
 bool esZonaGrande(const std::string& codigo) {
     static constexpr std::array<std::string_view, 8> kGrandes = {"1J", "2H", "2G", "3G", "3E", "41", "45", "4A"};

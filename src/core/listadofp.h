@@ -63,6 +63,10 @@ struct ListadoFp {
 ListadoFp listadoLugaresFp(const Comunes& c, TipoFp tipo, int lista, const std::vector<int>& lugares,
                            bool todaFp, int lugarMarcado = 0, const TablaTexto* tabla = nullptr);
 
+// A printed row of a place listing or a centre grid: its first 44 characters
+// followed by its telephone (the row alone when it has none).
+std::string lineaConTelefono(const std::string& texto, const std::string& telefono);
+
 // The printout of a listing headed "T289: <zone> - <kind>" (`tipoTexto` is the
 // kind's interface text): each row its first 44 characters followed by its
 // telephone, in three columns when long, without bold rows.

@@ -40,7 +40,11 @@ void TFormCat::FormCreate() {
     crearVentana(u.degradeMapa2, u.TilArr, u.TilIzq, u.TilDer);
     TimerAyu.setInterval(50);
     TimerAyu.start();
-    cerrarSinPregunta([this] { TimerAyu.stop(); });
+    // the close box leaves for the main menu, also on the assistant's road
+    cerrarSinPregunta([this] {
+        TimerAyu.stop();
+        m_entorno.comunes.desdeAsistente = false;
+    });
 }
 
 QListWidget* TFormCat::listaCat(ListaCatalogo lista) const {

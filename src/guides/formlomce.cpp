@@ -236,6 +236,7 @@ void TFlomce::pasoLomce(int s) {
 }
 
 void TFlomce::BitFleDeClick() {
+    if (m_espera.enCurso()) return;
     if (m_paso < lomce::kUltimoPaso) ++m_paso;
     Timerfle.stop();
     m_ui->LabelFle->show();
@@ -245,6 +246,7 @@ void TFlomce::BitFleDeClick() {
 }
 
 void TFlomce::BitFleIzClick() {
+    if (m_espera.enCurso()) return;
     if (m_paso > 0) --m_paso;
     m_ui->BitFleIz->setEnabled(m_paso > 0);
     m_ui->BitFleDe->setEnabled(m_paso < lomce::kUltimoPaso);

@@ -13,6 +13,8 @@
 #include <QList>
 #include <QTimer>
 
+#include "widgets/esperaanimaciones.h"
+
 #include <array>
 #include <vector>
 
@@ -74,4 +76,6 @@ private:
     int m_paso = 0;
     int m_parpadeo = 0;   // ticks of TimerPar
     int m_flecha = 0;     // ticks of Timerfle
+    // the arrows wait for a step's parts to blink in
+    EsperaAnimaciones m_espera{&TimerPar};
 };

@@ -305,7 +305,7 @@ void Tform0::TimerTextoTimer() {
     TimerTexto.stop();
 }
 
-bool Tform0::puertaEnCurso() const { return TimerPuerta.isActive() || TimerZoom.isActive(); }
+bool Tform0::puertaEnCurso() const { return m_espera.enCurso(); }
 
 void Tform0::mostrarPuertas() {
     for (int puerta : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) etiquetaDePuerta(puerta)->show();
@@ -398,7 +398,6 @@ void Tform0::despachar() {
 }
 
 void Tform0::LabelDejarClick() {
-    m_entorno.comunes.pasoAyuda1 = 0;
     QWidget* destino = m_dejar ? m_dejar() : nullptr;
     if (!destino) return;
     hide();

@@ -6,6 +6,8 @@
 // The leave-school sign opens the certificates window, the configuration panel
 // saves the interface language, and closing asks the exit question.
 
+#include "widgets/esperaanimaciones.h"
+
 #include <QImage>
 #include <QList>
 #include <QTimer>
@@ -56,6 +58,7 @@ public:
     int cuadro() const { return m_cuadro; }
     QPoint ultimaFigura() const { return m_ultimaFigura; }
     QTimer piloto, TimerPuerta, TimerZoom, TimerTexto;
+    EsperaAnimaciones m_espera{&TimerPuerta, &TimerZoom};  // a door opening waits for its zoom
     Ui::Tform0* ui() { return m_ui; }
 
 protected:

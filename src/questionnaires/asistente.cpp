@@ -308,7 +308,7 @@ void TForm5::TimerMueTexTimer() {
 // ---- Arrows and the flight ---------------------------------------------------------
 
 void TForm5::ImageClick(int paso) {
-    if (!flecha(paso)) return;
+    if (!flecha(paso) || m_espera.enCurso()) return;
     const bool eso = paso < 6;
     if (eso != m_eso) return;
     auto& u = *m_ui;

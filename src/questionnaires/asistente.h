@@ -15,6 +15,7 @@
 #include "startup/ventanamodulo.h"
 
 #include "core/asistente.h"
+#include "widgets/esperaanimaciones.h"
 
 #include <QImage>
 #include <QList>
@@ -105,6 +106,7 @@ private:
     int m_paso = 0;          // the arrow chosen (0: none yet)
     int m_dx = 0, m_dy = 0;  // flight step in pixels per tick
     int m_vuelo = 0;         // flight ticks
+    EsperaAnimaciones m_espera{&TimerVuela, &TimerVuela2};  // the arrows wait for the flight
     int m_textoIndice = 0;   // the arrow text shown (0..2)
     int m_textoTicks = 0;
 };

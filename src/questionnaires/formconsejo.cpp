@@ -10,6 +10,7 @@
 #include "startup/recursos.h"
 #include "startup/ventanas.h"
 #include "ui_formconsejo.h"
+#include "widgets/encajar.h"
 #include "widgets/etiqueta.h"
 #include "widgets/globoayuda.h"
 #include "widgets/lienzo.h"
@@ -92,8 +93,8 @@ void TFormCon::ponerTextos() {
     auto& u = *m_ui;
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
     u.LabelCon->setText(T(338));
-    u.labelCentro->setText(qtexto(talvira::quitarBlancos(c.nombreCentro)) + QStringLiteral(" - ") +
-                           QLatin1String(talvira::kCursoEscolar));
+    encajarTexto(*u.labelCentro, qtexto(talvira::quitarBlancos(c.nombreCentro)) + QStringLiteral(" - ") +
+                                     QLatin1String(talvira::kCursoEscolar));
     u.Menucua->setText(T(301));
     u.MenuGus->setText(T(302));
     u.MenuMedia->setText(T(303));

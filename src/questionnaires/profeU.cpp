@@ -158,6 +158,7 @@ void Tprofe::botSiClick() { responder(true); }
 void Tprofe::BotNoClick() { responder(false); }
 
 void Tprofe::responder(bool si) {
+    if (m_espera.enCurso()) return;
     m_rondas.responder(si);
     auto& p = *m_ui->PanelFrase;
     p.setGeometry(m_lugarFrase.x(), m_lugarFrase.y() + kDescenso, m_lugarFrase.width(),

@@ -14,6 +14,7 @@
 
 #include "core/rondasprofesiones.h"
 #include "startup/ventanamodulo.h"
+#include "widgets/esperaanimaciones.h"
 
 #include <QImage>
 #include <QList>
@@ -76,5 +77,6 @@ private:
     talvira::RondasProfesiones m_rondas;
     QList<QImage> m_iconos;
     QRect m_lugarFrase;  // PanelFrase's place once grown
+    EsperaAnimaciones m_espera{&TimerFrase};  // an answer waits for the sentence to rise
     int m_pasosAyu = 0;
 };

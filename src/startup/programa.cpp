@@ -37,11 +37,11 @@
 void enlazarEso(Ventanas& v) {
     auto* f2 = v.form2;
     if (!f2) return;
-    // The grado medio questionnaire: for now the grado medio window opens at its start screen.
+    // The grado medio questionnaire: the grado medio window opens in its questionnaire.
     if (auto* f3 = v.form3)
         QObject::connect(f2, &TForm2::cuestionarioGMPedido, f3, [f2, f3] {
             f2->hide();
-            f3->abrir(false);
+            f3->abrirCuestionario();
             f3->show();
             f3->raise();
         });

@@ -5,6 +5,7 @@
 #include "widgets/etiqueta.h"
 #include "widgets/lienzo.h"
 #include "widgets/listaimagenes.h"
+#include "widgets/pulsaciones.h"
 #include "core/ofertasfp.h"
 #include "core/provincias.h"
 #include "startup/recursos.h"
@@ -18,6 +19,7 @@
 #include "ui_medio.h"
 #include "startup/ventanas.h"
 #include "vocational/lugaresfp.h"
+#include "questionnaires/salidaresultados.h"
 
 #include <QCloseEvent>
 
@@ -31,14 +33,20 @@ constexpr auto kTipo = talvira::TipoFp::medio;
 constexpr int kIconoCabecera[25] = {-1, 1, 31, 39, 2, 32, 3, 36, 4, 33, 0, 18, 37,
                                     19, 7, 12, 38, 8, 35, 21, 16, 40, 14, 41, 42};
 constexpr int kAltoFamilias = 169;
+constexpr int kLadoFlecha = 32;  // the questionnaire's arrows
+// Its print button's caption is the same in every language.
+constexpr auto kImprimirCuestionario = "Imprimir Cuestionario y Título elegido";
 
 }  // namespace
 
 TForm3::TForm3(Entorno& entorno)
     : VentanaModulo(entorno, QStringLiteral("Form3")),
       m_titulos(entorno, {kTipo, kIconoCabecera, kAltoFamilias}),
+      m_cuestionario(entorno),
       TimerEstrellas(m_titulos.TimerEstrellas),
       TimerParpadeo(m_titulos.TimerParpadeo),
+      TimerReduce(m_cuestionario.TimerReduce),
+      TimerAyu(m_cuestionario.TimerAyu),
       m_ui(new Ui::TForm3) {
     m_ui->setupUi(cliente());
     FormCreate();
@@ -79,6 +87,8 @@ void TForm3::prepararControles() {
     u.ListImp->setCursor(Qt::PointingHandCursor);
 
     m_lugares = std::make_unique<LugaresFp>(m_entorno, controlesLugaresFp(u, u.BotTelefono), kTipo, 390);
+    m_cuestionario.ponerControles({u.ListGM, u.ListGM2, u.ListPeque, u.LabelPeque, u.LabAyuGM, u.HeliPeque});
+    for (QPushButton* b : {u.BitFleGMiz, u.BitFleGMde}) b->setIconSize(QSize(kLadoFlecha, kLadoFlecha));
 
     if (!m_entorno.recursos.dibujoHeli.isNull())
         u.HeliPeque->setPixmap(QPixmap::fromImage(m_entorno.recursos.dibujoHeli).scaled(u.HeliPeque->size(), Qt::KeepAspectRatio));
@@ -106,6 +116,9 @@ void TForm3::ponerTextos() {
     u.BotAceptar->setText(T(19));
     u.LabelSelCom1->setText(T(558) + QStringLiteral(" ") + T(559));
     u.LabelSelCom2->setText(T(560) + QStringLiteral(" ") + T(561));
+    u.BotSalirCues->setText(T(54));
+    u.BotImprimirCuesGM->setText(QString::fromUtf8(kImprimirCuestionario));
+    u.BitFleGMiz->setToolTip(T(82));
 }
 
 void TForm3::conectar() {
@@ -113,10 +126,8 @@ void TForm3::conectar() {
     connect(&heli, &QTimer::timeout, this, &TForm3::heliTimer);
     connect(u.botTit2, &QPushButton::clicked, this, &TForm3::botTit2Click);
     connect(u.botSalir, &QPushButton::clicked, this, &TForm3::botSalirClick);
-    connect(u.ListPreFam, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { ListPreFamMouseUp(m_ui->ListPreFam->row(i)); });
-    connect(u.ListTit, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { ListTitMouseUp(m_ui->ListTit->row(i)); });
+    alPulsarFila(u.ListPreFam, this, &TForm3::ListPreFamMouseUp);
+    alPulsarFila(u.ListTit, this, &TForm3::ListTitMouseUp);
     connect(u.mapa, &MapaRegiones::regionPulsada, this, &TForm3::mapaClick);
     connect(u.BotRequisitos, &QPushButton::clicked, this, &TForm3::BotRequisitosClick);
     connect(u.BotPuesto, &QPushButton::clicked, this, &TForm3::BotPuestoClick);
@@ -125,7 +136,15 @@ void TForm3::conectar() {
     connect(u.botLug2, &QPushButton::clicked, this, &TForm3::botLug2Click);
     connect(u.BotImprimir, &QPushButton::clicked, this, &TForm3::BotImprimirClick);
     connect(u.BotAceptar, &QPushButton::clicked, this, &TForm3::BotAceptarClick);
-    connect(u.ListImp, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { ListImpClick(m_ui->ListImp->row(i)); });
+    alPulsarFila(u.ListImp, this, &TForm3::ListImpClick);
+    // the questionnaire
+    alPulsarFila(u.ListGM, this, &TForm3::ListGMMouseUp);
+    alPulsarFila(u.ListGM2, this, &TForm3::ListGM2MouseUp);
+    alPulsarFila(u.ListPeque, this, &TForm3::ListPequeClick);
+    connect(u.BitFleGMde, &QPushButton::clicked, this, &TForm3::BitFleGMdeClick);
+    connect(u.BitFleGMiz, &QPushButton::clicked, this, &TForm3::BitFleGMizClick);
+    connect(u.BotImprimirCuesGM, &QPushButton::clicked, this, &TForm3::BotImprimirCuesGMClick);
+    connect(u.BotSalirCues, &QPushButton::clicked, this, &TForm3::BotSalirCuesClick);
     // the by-places panel
     m_lugares->conectar();
     connect(m_lugares.get(), &LugaresFp::tituloElegido, this, &TForm3::tituloDesdeLugares);
@@ -138,6 +157,7 @@ void TForm3::pararTemporizadores() {
     heli.stop();
     TimerEstrellas.stop();
     TimerParpadeo.stop();
+    m_cuestionario.acabarAnimaciones();
 }
 
 void TForm3::closeEvent(QCloseEvent* e) {
@@ -160,12 +180,14 @@ void TForm3::FormActivate() {
     m_ui->degradeMapa2->show();
     m_vuelo = 0;
     mostrarInicio();
+    if (m_entorno.comunes.modoCuestionarioGM) empezarCuestionario();
 }
 
 void TForm3::mostrarInicio() {
     auto& u = *m_ui;
     pararTemporizadores();
     ocultarTitulo();
+    ocultarCuestionario();
     m_lugares->ocultar();
     for (QWidget* w : {static_cast<QWidget*>(u.PanelSelec), static_cast<QWidget*>(u.BotRetrocederFP),
                        static_cast<QWidget*>(u.LabAyuGM), static_cast<QWidget*>(u.HeliPeque)})
@@ -274,6 +296,12 @@ void TForm3::botAsigClick() {
 }
 
 void TForm3::mapaClick(int region) {
+    if (m_pantalla == Pantalla::titulo && m_enTituloCuestionario && m_titulos.mostrarCentros(region)) {
+        // the centres consulted go into the questionnaire's printout too
+        m_cuestionario.cuestionario().anadirCentros(m_entorno.comunes, tituloActual(), region);
+        m_ui->BotImprimirCuesGM->show();
+        return;
+    }
     if (region < 1 || region > talvira::kComunidades) return;
     if (m_pantalla == Pantalla::lugares) {
         m_lugares->mapaClick(region);
@@ -304,6 +332,10 @@ void TForm3::BotRetrocederFPClick() {
     auto& u = *m_ui;
     switch (m_pantalla) {
     case Pantalla::titulo:
+        if (m_enTituloCuestionario) {
+            BitFleGMizClick();
+            break;
+        }
         ocultarTitulo();
         if (m_tituloDesdeLugares) {
             // opened from a place listing: back to it
@@ -321,11 +353,7 @@ void TForm3::BotRetrocederFPClick() {
         m_pantalla = Pantalla::familias;
         break;
     case Pantalla::seleccionImpresion:
-        // no printing: the title screen again
-        u.PanelImp->hide();
-        u.listSelFP->show();
-        for (QWidget* w : botonesTitulo()) w->show();
-        m_pantalla = Pantalla::titulo;
+        volverDeSeleccion();
         break;
     case Pantalla::lugares:
         if (!m_lugares->atras()) mostrarInicio();
@@ -335,8 +363,19 @@ void TForm3::BotRetrocederFPClick() {
         mostrarInicio();
         break;
     case Pantalla::inicio:
+    case Pantalla::intereses:
+    case Pantalla::campos:
+    case Pantalla::resultados:
         break;
     }
+}
+
+void TForm3::volverDeSeleccion() {
+    // no printing: the title screen again
+    m_ui->PanelImp->hide();
+    m_ui->listSelFP->show();
+    for (QWidget* w : botonesTitulo()) w->show();
+    m_pantalla = Pantalla::titulo;
 }
 
 // ---- Browsing by places --------------------------------------------------------------
@@ -418,3 +457,160 @@ void TForm3::BotAceptarClick() {
     m_pantalla = Pantalla::titulo;
     imprimirTitulo(m_titulos.comunidadesElegidas());
 }
+
+// ---- The interest questionnaire ----------------------------------------------------------
+
+void TForm3::abrirCuestionario() {
+    m_entorno.comunes.modoCuestionarioGM = true;
+    abrir(false);
+}
+
+void TForm3::ocultarCuestionario() {
+    auto& u = *m_ui;
+    m_cuestionario.ocultar();
+    for (QWidget* w : {u.BitFleGMde, u.BitFleGMiz, u.BotSalirCues, u.BotImprimirCuesGM}) w->hide();
+    m_enTituloCuestionario = false;
+}
+
+void TForm3::empezarCuestionario() {
+    auto& u = *m_ui;
+    if (u.BitFleGMde->icon().isNull()) {
+        const auto glifos = cargarLista(listas::lomce);
+        u.BitFleGMiz->setIcon(QIcon(QPixmap::fromImage(glifos.value(listas::glifoLomce::anterior))));
+        u.BitFleGMde->setIcon(QIcon(QPixmap::fromImage(glifos.value(listas::glifoLomce::siguiente))));
+    }
+    for (QWidget* b : {u.botTit2, u.botLug2, u.botSalir}) b->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{u.BotSalirCues, u.BitFleGMde, u.ListGM}) w->show();
+    m_cuestionario.empezar();
+    m_pantalla = Pantalla::intereses;
+}
+
+void TForm3::ListGMMouseUp(int fila) {
+    if (m_cuestionario.reduciendo()) return;
+    if (m_pantalla == Pantalla::intereses) m_cuestionario.ListGMMarcar(fila);
+    else if (m_pantalla == Pantalla::resultados) {
+        if (const int titulo = m_cuestionario.tituloDeFila(fila)) tituloDelCuestionario(titulo);
+    }
+}
+
+void TForm3::ListGM2MouseUp(int fila) {
+    if (m_pantalla == Pantalla::campos) m_cuestionario.ListGM2Marcar(fila);
+}
+
+void TForm3::tituloDelCuestionario(int titulo) {
+    auto& c = m_entorno.comunes;
+    c.modoTitulos = 1;
+    c.modoLugares = 0;
+    talvira::rellenarProvincias(c.codigoProvincia);
+    m_enTituloCuestionario = true;
+    m_cuestionario.mostrarAyuda(false);
+    m_ui->PanelSelec->show();
+    mostrarTituloCuestionario(titulo);
+    m_cuestionario.empezarReduccion();  // the titles shrink into the small list
+}
+
+void TForm3::mostrarTituloCuestionario(int titulo) {
+    mostrarTitulo(titulo);
+    m_ui->BotRetrocederFP->hide();  // the questionnaire's arrow goes back
+}
+
+void TForm3::ListPequeClick(int fila) {
+    if (!m_enTituloCuestionario || m_cuestionario.reduciendo()) return;
+    const int titulo = m_cuestionario.tituloDeFila(fila);
+    if (titulo == 0) return;
+    if (m_pantalla == Pantalla::seleccionImpresion) volverDeSeleccion();
+    mostrarTituloCuestionario(titulo);
+}
+
+void TForm3::BitFleGMdeClick() {
+    auto& u = *m_ui;
+    if (m_pantalla != Pantalla::intereses && m_pantalla != Pantalla::campos) return;
+    switch (m_cuestionario.adelante()) {
+        case talvira::CuestionarioGm::Avance::lugares:
+            // the eleventh interest: no questionnaire, browsing by places
+            ocultarCuestionario();
+            m_entorno.comunes.modoCuestionarioGM = false;
+            botLug2Click();
+            break;
+        case talvira::CuestionarioGm::Avance::campos:
+            u.BitFleGMiz->show();
+            u.ListGM->hide();
+            u.ListGM2->show();
+            m_pantalla = Pantalla::campos;
+            break;
+        case talvira::CuestionarioGm::Avance::titulos:
+            u.ListGM2->hide();
+            u.BitFleGMde->hide();
+            u.BotImprimirCuesGM->hide();
+            u.ListGM->show();
+            m_pantalla = Pantalla::resultados;
+            break;
+        case talvira::CuestionarioGm::Avance::nada: break;
+    }
+}
+
+void TForm3::BitFleGMizClick() {
+    auto& u = *m_ui;
+    if (m_cuestionario.reduciendo()) return;
+    switch (m_pantalla) {
+        case Pantalla::seleccionImpresion:
+            if (m_enTituloCuestionario) volverDeSeleccion();  // the title's screen first
+            break;
+        case Pantalla::titulo:
+            if (!m_enTituloCuestionario) break;
+            // back to the titles found
+            u.BotImprimirCuesGM->hide();
+            ocultarTitulo();
+            for (QWidget* w : {static_cast<QWidget*>(u.PanelSelec), static_cast<QWidget*>(u.ListPeque),
+                               static_cast<QWidget*>(u.LabelPeque)})
+                w->hide();
+            u.ListGM->show();
+            m_cuestionario.mostrarAyuda(true);
+            m_enTituloCuestionario = false;
+            m_pantalla = Pantalla::resultados;
+            break;
+        case Pantalla::resultados:
+            u.BotImprimirCuesGM->hide();
+            m_cuestionario.atras();
+            u.ListGM->hide();
+            u.BitFleGMde->show();
+            u.ListGM2->show();
+            m_pantalla = Pantalla::campos;
+            break;
+        case Pantalla::campos:
+            u.BotImprimirCuesGM->hide();
+            m_cuestionario.atras();
+            u.ListGM2->hide();
+            u.BitFleGMiz->hide();
+            u.BitFleGMde->show();
+            u.ListGM->show();
+            m_pantalla = Pantalla::intereses;
+            break;
+        default: break;
+    }
+}
+
+void TForm3::BotImprimirCuesGMClick() {
+    auto& c = m_entorno.comunes;
+    std::string nombre;  // asked at every printout
+    if (!pedirNombreAlumno(m_entorno, nombre)) return;
+    c.nombreAlumno = nombre;
+    imprimirResultados(m_entorno, m_cuestionario.cuestionario().informe().impreso(nombre), this);
+}
+
+void TForm3::BotSalirCuesClick() {
+    auto& c = m_entorno.comunes;
+    auto& u = *m_ui;
+    c.modoCuestionarioGM = false;
+    c.nombreAlumno.clear();
+    u.degradeMapa2->show();
+    pararTemporizadores();
+    ocultarTitulo();
+    ocultarCuestionario();
+    for (QWidget* w : {static_cast<QWidget*>(u.PanelSelec), static_cast<QWidget*>(u.BotRetrocederFP)}) w->hide();
+    m_pantalla = Pantalla::inicio;
+    volver();
+}
+
+void TForm3::TimerReduceTimer() { m_cuestionario.TimerReduceTimer(); }
+void TForm3::TimerAyuTimer() { m_cuestionario.TimerAyuTimer(); }

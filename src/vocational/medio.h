@@ -17,10 +17,20 @@
 // "Back" walks the screens back to the start screen; leaving returns to the
 // window that opened this one.
 //
-// The opener calls abrir() before showing the window: that is its activation.
+// The interest questionnaire (opened from the ESO window, CuestionarioMedio):
+// the eleven interests → the fields of the ticked ones → the titles of the
+// ticked fields → a title's screen, the titles shrunk into a small list beside
+// it, where a click on a community lists its centres and adds them to the
+// questionnaire's printout. The arrows walk forward and back one stage; the
+// eleventh interest leaves the questionnaire for browsing by places.
+//
+// The opener calls abrir() (or abrirCuestionario()) before showing the window:
+// that is its activation. Qt's own activation, which also follows every dialog
+// of the window, resets nothing.
 
 #include "startup/ventanamodulo.h"
 
+#include "vocational/cuestionariomedio.h"
 #include "vocational/navegaciontitulos.h"
 
 #include <QImage>
@@ -43,7 +53,8 @@ class TForm3 final : public VentanaModulo {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TForm3)
 
-    NavegacionTitulos m_titulos;  // first: the timers below are its own
+    NavegacionTitulos m_titulos;       // first: the timers below are its own
+    CuestionarioMedio m_cuestionario;  // likewise
 
 public:
     explicit TForm3(Entorno& entorno);
@@ -59,6 +70,10 @@ public:
         titulo,
         lugares,             // browsing by places: the map, lists and listings (the panel's level)
         seleccionImpresion,  // picking the communities a title is printed for
+        // the interest questionnaire (a title of it shows on `titulo`, with enTituloCuestionario())
+        intereses,
+        campos,
+        resultados,
     };
     Pantalla pantalla() const { return m_pantalla; }
 
@@ -87,9 +102,24 @@ public:
     void BotImprimirClick();
     void ListImpClick(int fila);
     void BotAceptarClick();
+    // The interest questionnaire: its opening (modoCuestionarioGM set), a tick
+    // on an interest or a choice among the titles found (ListGM), a tick on a
+    // field (ListGM2), another title from the small list, the arrows, printing
+    // the questionnaire with the student's name, and leaving.
+    void abrirCuestionario();
+    void ListGMMouseUp(int fila);
+    void ListGM2MouseUp(int fila);
+    void ListPequeClick(int fila);
+    void BitFleGMdeClick();
+    void BitFleGMizClick();
+    void BotImprimirCuesGMClick();
+    void BotSalirCuesClick();
+    void TimerReduceTimer();
+    void TimerAyuTimer();
 
     QTimer heli;
     QTimer &TimerEstrellas, &TimerParpadeo;  // the title side's
+    QTimer &TimerReduce, &TimerAyu;          // the questionnaire's
 
     int tituloActual() const { return m_titulos.tituloActual(); }
     int comunidadActual() const { return m_titulos.comunidadActual(); }
@@ -98,6 +128,9 @@ public:
     LugaresFp& lugares() { return *m_lugares; }
     // The communities picked for printing, in the order picked.
     const std::vector<int>& comunidadesElegidas() const { return m_titulos.comunidadesElegidas(); }
+    // A title found by the questionnaire is on screen.
+    bool enTituloCuestionario() const { return m_enTituloCuestionario; }
+    const talvira::CuestionarioGm& cuestionario() const { return m_cuestionario.cuestionario(); }
 
 protected:
     // Closing by the title bar: every timer stops, then the exit question.
@@ -116,6 +149,11 @@ private:
     void tituloDesdeLugares(int titulo);
     void imprimirTitulo(const std::vector<int>& comunidades);
     void imprimir(const talvira::Impreso& impreso);
+    void volverDeSeleccion();
+    void empezarCuestionario();
+    void tituloDelCuestionario(int titulo);
+    void mostrarTituloCuestionario(int titulo);
+    void ocultarCuestionario();
     // The title screen's detail and print buttons (hidden while communities are picked).
     std::array<QWidget*, 4> botonesTitulo() const;
 
@@ -124,4 +162,5 @@ private:
     int m_vuelo = 0;  // fly-in steps
     std::unique_ptr<LugaresFp> m_lugares;
     bool m_tituloDesdeLugares = false;  // the title screen was opened from a place listing
+    bool m_enTituloCuestionario = false;  // ... or from the questionnaire's titles
 };

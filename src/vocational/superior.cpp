@@ -15,6 +15,7 @@
 #include "startup/ventanas.h"
 #include "ui_superior.h"
 #include "vocational/lugaresfp.h"
+#include "widgets/encajar.h"
 #include "widgets/etiqueta.h"
 #include "widgets/lienzo.h"
 #include "widgets/maparegiones.h"
@@ -83,8 +84,8 @@ void TForm8::ponerTextos() {
     auto& u = *m_ui;
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
     u.LabelFP1->setText(T(513));
-    u.labelCentro->setText(qtexto(talvira::quitarBlancos(c.nombreCentro)) + QStringLiteral(" - ") +
-                           QLatin1String(talvira::kCursoEscolar));
+    encajarTexto(*u.labelCentro, qtexto(talvira::quitarBlancos(c.nombreCentro)) + QStringLiteral(" - ") +
+                                     QLatin1String(talvira::kCursoEscolar));
     u.MenuFP1->setText(T(316));
     u.MenuFP2->setText(T(317));
     u.menuFP3->setText(T(82));

@@ -55,29 +55,21 @@ void GloboAyuda::mostrarAyuda(const std::optional<talvira::MensajeAyuda>& mensaj
         l->setPalette(p);
     }
     if (mensaje) m_lineas = *mensaje;
+    m_linea = 0;
     TimerAyuda.start();
     show();
 }
 
 void GloboAyuda::TimerAyudaTimer() {
-    if (!m_comunes) {
+    if (m_linea >= kLineas) {
         TimerAyuda.stop();
         return;
     }
-    int& posicion = m_comunes->pasoAyuda1;
-    int& linea = m_comunes->pasoAyuda2;
-    ++posicion;
-    ++linea;
-    if (posicion >= 1 && posicion <= kLineas)
-        m_etiquetas[static_cast<std::size_t>(posicion - 1)]->setText(
-            linea >= 1 && linea <= kLineas ? qtexto(m_lineas[static_cast<std::size_t>(linea - 1)]) : QString());
+    const auto i = static_cast<std::size_t>(m_linea++);
+    m_etiquetas[i]->setText(qtexto(m_lineas[i]));
     if (!m_dibujo.isNull())
         m_chica->setPixmap(QPixmap::fromImage(m_dibujo).scaled(m_chica->size(), Qt::KeepAspectRatio));
-    if (posicion >= kLineas || linea >= kLineas) {
-        TimerAyuda.stop();
-        posicion = 0;
-        linea = 0;
-    }
+    if (m_linea >= kLineas) TimerAyuda.stop();
 }
 
 void GloboAyuda::mouseReleaseEvent(QMouseEvent* e) {

@@ -1,10 +1,9 @@
 #pragma once
 // GloboAyuda: the help balloon of the module windows. A message of eight lines is
-// typed into it one line per tick of its timer (200 ms), beside a picture. The
-// label position and the line reached are the two help-step counters shared by
-// the balloons of every window: they go back to 0 only after the eighth line, so
-// a message shown while another is still being typed continues where that one
-// had got to, and the labels already passed stay empty.
+// typed into it one line per tick of its timer (200 ms), beside a picture. Each
+// balloon counts its own lines, and every message starts again at the first
+// label: a message shown while another is still being typed is typed whole, not
+// from where the other had got to (which left its first lines empty).
 
 #include "core/mensajesayuda.h"
 
@@ -27,17 +26,19 @@ public:
 
     explicit GloboAyuda(QWidget* padre = nullptr);
 
-    // The shared counters and letter size, and the picture below the lines; the
-    // lines take the balloon's width (call once the balloon has its size).
+    // The letter size, and the picture below the lines; the lines take the
+    // balloon's width (call once the balloon has its size).
     void preparar(talvira::Comunes& comunes, const QImage& dibujo);
 
     // Clears the labels and types `mensaje`; without lines of its own the lines of
     // the previous message are typed again.
     void mostrarAyuda(const std::optional<talvira::MensajeAyuda>& mensaje);
 
-    // One tick: the next line into the next label; after the eighth the timer
-    // stops and the counters return to 0.
+    // One tick: the next line into the next label; after the eighth the timer stops.
     void TimerAyudaTimer();
+
+    // Lines typed of the current message (0..8).
+    int lineasEscritas() const { return m_linea; }
 
     QTimer TimerAyuda;
     QLabel* etiqueta(int i) const { return m_etiquetas[static_cast<std::size_t>(i - 1)]; }  // LabelAyu1..8
@@ -55,4 +56,5 @@ private:
     QLabel* m_chica = nullptr;
     QImage m_dibujo;
     talvira::MensajeAyuda m_lineas;
+    int m_linea = 0;
 };

@@ -93,3 +93,99 @@ TEST(CuestionarioGm, ElInformeLlevaSuCuentaYSuLimite) {
     informe.reiniciar();
     EXPECT_EQ(informe.numLineas(), 0);
 }
+
+TEST(CuestionarioGm, UnaLineaLargaSigueEnLasDeDebajo) {
+    InformeCuestionarioGm informe;
+    const std::string largo = "Cuidar el medio ambiente: el agua, los montes, los ríos y los espacios naturales protegidos";
+    informe.anadir(largo, true);
+    informe.anadir(std::string(70, 'x'));  // no blank to cut at
+    EXPECT_EQ(informe.lineas(),
+              (std::vector<std::string>{"Cuidar el medio ambiente: el agua, los montes, los ríos y los",
+                                        "  espacios naturales protegidos", std::string(65, 'x'), "  xxxxx"}));
+    EXPECT_EQ(informe.impreso("Ana").negritas, std::vector<int>{1});  // the heading's first line only
+}
+
+namespace {
+
+// Eleven interests, fields for codes 1, 2 and 0, titles linked to them.
+struct Recorrido : Cuestionario {
+    int riego, cocina, dibujo;      // fields
+    int jardineria, pasteleria, grafica;  // titles
+    Recorrido() {
+        for (int fila = 1; fila <= kInteresLugares; ++fila)
+            c.tablaTrabajo8.poner(static_cast<std::size_t>(fila), ajustarAncho("Interés " + std::to_string(fila), 75));
+        riego = campo(1, 0, "Regar y plantar");
+        cocina = campo(2, 1, "Cocinar");
+        dibujo = campo(0, 0, "Dibujar");
+        jardineria = titulo(false, "Jardinería", {{5, riego}});
+        pasteleria = titulo(false, "Pastelería", {{5, cocina}, {6, riego}});
+        grafica = titulo(false, "Gráfica", {{7, dibujo}});
+    }
+};
+
+}  // namespace
+
+TEST(CuestionarioGm, DeLosInteresesALosTitulosConSuInforme) {
+    Recorrido m;
+    CuestionarioGm q;
+    q.empezar();
+    EXPECT_EQ(q.adelante(m.c), CuestionarioGm::Avance::nada);  // nothing ticked
+    EXPECT_TRUE(q.marcarInteres(0));
+    EXPECT_TRUE(q.marcarInteres(9));   // the tenth: code 0
+    EXPECT_FALSE(q.marcarInteres(11));
+    EXPECT_EQ(q.adelante(m.c), CuestionarioGm::Avance::campos);
+    EXPECT_EQ(q.codigos(), (std::vector<int>{1, 0}));
+    EXPECT_EQ(q.campos(), (std::vector<int>{m.riego, m.dibujo, m.cocina}));  // first codes, then second codes
+    EXPECT_EQ(q.adelante(m.c), CuestionarioGm::Avance::nada);             // no field ticked
+
+    q.marcarCampo(0);
+    q.marcarCampo(2);
+    q.marcarCampo(1);
+    q.marcarCampo(1);  // ticked and unticked again
+    EXPECT_EQ(q.adelante(m.c), CuestionarioGm::Avance::titulos);
+    EXPECT_EQ(q.titulos(), (std::vector<int>{m.jardineria, m.pasteleria}));  // Pastelería once
+    EXPECT_EQ(q.informe().lineas(),
+              (std::vector<std::string>{"T594", "", "Interés 1", "Interés 10", "", "T595", "", "Regar y plantar",
+                                        "Cocinar", "", "T190", "Jardinería", "Pastelería"}));
+    EXPECT_EQ(q.informe().impreso("Ana").negritas, (std::vector<int>{1, 6, 11}));
+
+    // Back to the fields and forward again: the ticks stay, another titles section follows.
+    q.atras();
+    EXPECT_EQ(q.etapa(), CuestionarioGm::Etapa::campos);
+    EXPECT_TRUE(q.campoMarcado(2));
+    EXPECT_EQ(q.adelante(m.c), CuestionarioGm::Avance::titulos);
+    EXPECT_EQ(q.informe().numLineas(), 13 + 9);
+
+    // Back to the interests, one unticked: its code is no longer chosen and the
+    // printout starts over with the interests of now.
+    q.atras();
+    q.atras();
+    EXPECT_EQ(q.etapa(), CuestionarioGm::Etapa::intereses);
+    q.marcarInteres(0);
+    q.marcarInteres(1);
+    EXPECT_EQ(q.adelante(m.c), CuestionarioGm::Avance::campos);
+    EXPECT_EQ(q.codigos(), (std::vector<int>{2, 0}));
+    EXPECT_EQ(q.campos(), (std::vector<int>{m.cocina, m.dibujo}));
+    EXPECT_FALSE(q.campoMarcado(0));  // a new field list, nothing ticked
+    EXPECT_EQ(q.informe().lineas(), (std::vector<std::string>{"T594", "", "Interés 2", "Interés 10"}));
+
+    // A community without centres for the title is printed as the grid shows it.
+    q.anadirCentros(m.c, m.grafica, 3);
+    EXPECT_EQ(std::vector<std::string>(q.informe().lineas().begin() + 4, q.informe().lineas().end()),
+              (std::vector<std::string>{"", "T592", "Gráfica", "", "T593:", "", "T292"}));
+
+    // A new walk forgets everything.
+    q.empezar();
+    EXPECT_FALSE(q.interesMarcado(1));
+    EXPECT_EQ(q.informe().numLineas(), 0);
+    EXPECT_TRUE(q.campos().empty());
+}
+
+TEST(CuestionarioGm, ElUndecimoInteresLlevaALosLugares) {
+    Recorrido m;
+    CuestionarioGm q;
+    q.marcarInteres(2);
+    q.marcarInteres(10);  // with others ticked too
+    EXPECT_EQ(q.adelante(m.c), CuestionarioGm::Avance::lugares);
+    EXPECT_EQ(q.informe().numLineas(), 0);
+}

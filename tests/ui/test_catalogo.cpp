@@ -143,6 +143,16 @@ private slots:
         QVERIFY(!cat->isVisible());
         QVERIFY(menu->isVisible());
         QVERIFY(inst->plataforma.preguntas.isEmpty());
+
+        // The close box leaves for the main menu even on the assistant's road, and
+        // leaves that road: the back button later goes to the menu too.
+        c().desdeAsistente = true;
+        asistente.hide();
+        cat->show();
+        menu->hide();
+        cat->close();
+        QVERIFY(menu->isVisible() && !asistente.isVisible());
+        QVERIFY(!c().desdeAsistente);
         inst->ventanas.asistente = nullptr;
     }
 };

@@ -42,6 +42,11 @@ class TestConsejoProfe : public QObject {
     QString T(int n) { return prog.T(n); }
 
     void abrirPuerta(int n) { pasarPuerta(*menu, n); }
+    // An answer, then its sentence risen into place (the next answer waits for it).
+    static void contestar(Tprofe* f, bool si) {
+        si ? f->botSiClick() : f->BotNoClick();
+        acabarAnimacion(f->TimerFrase, [f] { f->TimerFraseTimer(); });
+    }
     // The next question box gets `nombre` typed and Yes.
     void escribirNombre(const QString& nombre) {
         inst->plataforma.accionModal = [nombre](QDialog& d) {
@@ -181,12 +186,12 @@ private slots:
         QVERIFY(!f->TimerFrase.isActive());
 
         // Yes to the introduction and to the first sentence, No to every other.
-        f->botSiClick();
+        contestar(f, true);
         QCOMPARE(u->LabelFrase0->text(), T(626));
         QCOMPARE(u->LabelFrase->text(), qtexto(talvira::recortar(d.frasesLargas[1].texto)));
         QVERIFY(u->ImageIcono->isVisible() && u->BotNo->isVisible());
-        f->botSiClick();
-        for (int k = 2; k <= d.numFrasesLargas(); ++k) f->BotNoClick();
+        contestar(f, true);
+        for (int k = 2; k <= d.numFrasesLargas(); ++k) contestar(f, false);
         QCOMPARE(f->rondas().paso(), Paso::finRonda1);
         QCOMPARE(u->LabelFrase0->text(), T(639));
         QCOMPARE(resaltadas(u->ListCues), (QList<int>{1}));
@@ -277,9 +282,10 @@ private slots:
         d.frasesLargas.push_back({"Nada que ver", {"ZZZZ", "    ", "    ", "    "}});
         f->show();
         f->BotCuestioClick();
-        f->botSiClick();
-        for (int k = 1; k < d.numFrasesLargas(); ++k) f->BotNoClick();
-        f->botSiClick();
+        acabarAnimacion(f->TimerFrase, [f] { f->TimerFraseTimer(); });
+        contestar(f, true);
+        for (int k = 1; k < d.numFrasesLargas(); ++k) contestar(f, false);
+        contestar(f, true);
         QCOMPARE(f->rondas().paso(), Paso::finRonda1);
         QString pregunta;
         inst->plataforma.accionModal = [&pregunta](QDialog& caja) {

@@ -103,7 +103,7 @@ private slots:
         QVERIFY(globo.etiqueta(2)->text().isEmpty());
         QCOMPARE(globoTecleado(), (QStringList{T(207), T(208), T(209), T(210), T(211), T(212), "", ""}));
         QVERIFY(!globo.TimerAyuda.isActive());
-        QCOMPARE(c().pasoAyuda1, 0);
+        QCOMPARE(globo.lineasEscritas(), 8);
 
         // A click on a row and Enter on the next advance their answers with label and marks.
         const int tipo1 = talvira::preguntaESO(c(), 1).tipoRespuesta;
@@ -304,21 +304,23 @@ private slots:
         QVERIFY(f2->isVisible());
     }
 
-    void globoCompartidoSigueDondeIba() {
+    // Fast clicks: a message shown while another is typed is typed whole, from its
+    // first line.
+    void globoEmpiezaCadaMensajeEntero() {
         abrirPuerta(9);
         f2->BotCuestio3Click();
         auto& globo = f2->globo();
         globo.TimerAyudaTimer();
         globo.TimerAyudaTimer();
-        // A message while another is typed: labels cleared, typing goes on at the third.
         f2->BotResCuesClick();
         f2->BotResCuesClick();
         f2->acabarCuesClick();
         f2->BotCuestio1Click();  // declined restart: message 31 again
-        QCOMPARE(c().pasoAyuda1, 2);
+        QCOMPARE(globo.lineasEscritas(), 0);
         globo.TimerAyudaTimer();
-        QVERIFY(globo.etiqueta(1)->text().isEmpty());
-        QCOMPARE(globo.etiqueta(3)->text(), T(209));
+        QCOMPARE(globo.etiqueta(1)->text(), T(207));
+        QVERIFY(globo.etiqueta(3)->text().isEmpty());
+        QCOMPARE(globoTecleado(), (QStringList{T(207), T(208), T(209), T(210), T(211), T(212), "", ""}));
     }
 };
 

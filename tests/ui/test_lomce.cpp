@@ -7,6 +7,7 @@
 #include "instalacion_prueba.h"
 #include "ui_formlomce.h"
 #include "ventanas_prueba.h"
+#include "widgets/lienzo.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -19,6 +20,11 @@ class TestLomce : public QObject {
     TFlomce* f = nullptr;
 
     talvira::Comunes& c() { return prog.c(); }
+    // The next step, its parts blinked in (the arrows wait for them).
+    void siguiente() {
+        QTest::mouseClick(f->ui()->BitFleDe, Qt::LeftButton);
+        acabarAnimacion(f->TimerPar, [this] { f->TimerParTimer(); });
+    }
 
 private slots:
     void init() {
@@ -53,7 +59,7 @@ private slots:
         QVERIFY(!f->Timerfle.isActive());
 
         QVERIFY(!u.BitGS->isVisibleTo(f));
-        for (int i = 0; i < 9; ++i) QTest::mouseClick(u.BitFleDe, Qt::LeftButton);
+        for (int i = 0; i < 9; ++i) siguiente();
         QCOMPARE(f->paso(), 9);
         QVERIFY(!u.BitFleDe->isEnabled());
         QVERIFY(u.BitFleIz->isEnabled());
@@ -71,9 +77,27 @@ private slots:
         QVERIFY(u.BitFleDe->isEnabled());
     }
 
+    // The complete diagram has no empty box: each gradient box holds a label or a
+    // button of the diagram (a connector alone reads as an empty box).
+    void ningunaCajaVacia() {
+        for (int i = 0; i < 9; ++i) siguiente();
+        QWidget* panel = f->ui()->Paneliti;
+        const auto cajas = panel->findChildren<Lienzo*>();
+        QVERIFY(!cajas.isEmpty());
+        for (const Lienzo* caja : cajas) {
+            const auto dentro = [&](const QWidget* w) {
+                return (qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w)) &&
+                       w->parentWidget() == panel && w->isVisibleTo(f) &&
+                       caja->geometry().contains(w->geometry().center());
+            };
+            const auto hijos = panel->findChildren<QWidget*>();
+            QVERIFY2(std::any_of(hijos.begin(), hijos.end(), dentro), qPrintable(caja->objectName()));
+        }
+    }
+
     void detallesYCalendario() {
         auto& u = *f->ui();
-        for (int i = 0; i < 9; ++i) f->BitFleDeClick();
+        for (int i = 0; i < 9; ++i) siguiente();
         QTest::mouseClick(u.BitESO1, Qt::LeftButton);
         QVERIFY(u.PanelEx->isVisibleTo(f));
         QVERIFY(u.ListBit->isVisibleTo(f) && !u.grid->isVisibleTo(f));
@@ -97,7 +121,7 @@ private slots:
 
     void volverAlEso() {
         QSignalSpy vuelta(f, &TFlomce::vuelta);
-        for (int i = 0; i < 3; ++i) f->BitFleDeClick();
+        for (int i = 0; i < 3; ++i) siguiente();
         QTest::mouseClick(f->ui()->BitRetro, Qt::LeftButton);
         QVERIFY(!f->isVisible());
         QCOMPARE(vuelta.count(), 1);

@@ -5,7 +5,10 @@
 #include "instalacion_prueba.h"
 #include "ui_grados.h"
 #include "ui_medio.h"
+#include "ui_formconsejo.h"
+#include "ui_itinerarios.h"
 #include "ui_principal.h"
+#include "ui_superior.h"
 #include "ventanas_prueba.h"
 #include "startup/salida.h"
 
@@ -55,7 +58,8 @@ private slots:
         inst->comunes->nombreCentro = nombre;
         ProgramaCreado programa(inst->entorno);
         const QList<QLabel*> cabeceras = {programa.v.form0->ui()->LabelCentro, programa.v.form1->ui()->labelCentro,
-                                          programa.v.form3->ui()->LabelFPGM};
+                                          programa.v.form3->ui()->LabelFPGM, programa.v.form8->ui()->labelCentro,
+                                          programa.v.formCon->ui()->labelCentro, programa.v.form2->ui()->LabelNom};
         for (QLabel* l : cabeceras) {
             QVERIFY2(l->text().startsWith(QString::fromStdString(nombre)), qPrintable(l->objectName()));
             const int ancho = l->contentsRect().width() - 2 * l->margin();

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QStringList>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "startup/programa.h"
 #include "startup/ventanas.h"
@@ -49,6 +50,12 @@ inline QStringList columna(const QTableWidget* t, int c) {
     QStringList r;
     for (int i = 0; i < t->rowCount(); ++i) r << (t->item(i, c) ? t->item(i, c)->text() : QString());
     return r;
+}
+
+// An animation ticked to its end, as its timer would run it.
+template <typename Paso>
+void acabarAnimacion(const QTimer& animacion, Paso paso) {
+    for (int i = 0; i < 1000 && animacion.isActive(); ++i) paso();
 }
 
 // Door n of the main menu opened to the end of its animation: the door, then the zoom.
