@@ -17,7 +17,7 @@ constexpr int kLineasPrograma = 10;    // per programme in "ipmodulos"
 std::vector<std::string> seccion(const TablaTexto& t, int num, std::string_view codigo) {
     std::vector<std::string> r;
     for (int i = 1; i <= num; ++i) {
-        const std::string& l = lineaDe(t, num, i);
+        const std::string_view l = lineaDe(t, num, i);
         if (columnas(l, 1, 2) == codigo) r.push_back(quitarBlancos(columnas(l, 3, 62)));
     }
     return r;
@@ -49,7 +49,7 @@ std::vector<FilaTituloBasica> titulosDeFamiliaBasica(const Comunes& c, int fila)
     for (char codigo : c.familiasBasica.codigos[static_cast<std::size_t>(fila)]) {
         if (codigo == ' ') continue;
         for (int t = 1; t <= num; ++t) {
-            const std::string& l = c.tablaFpBasica[static_cast<std::size_t>(t)];
+            const std::string_view l = c.tablaFpBasica[static_cast<std::size_t>(t)];
             if (l.empty() || l[0] != codigo) continue;
             const bool sub = columnas(l, 2, 2) == "-";
             r.push_back({recortar(columnas(l, sub ? 2 : 3, 61)), t, sub});
@@ -177,7 +177,7 @@ ListadoLugares listarLugares(const Comunes& c, TipoFp tipo, const TablaTexto& ta
     for (int p : lugares) {
         const auto titulos = titlesAt(c, tipo, lista, p);
         if (titulos.empty()) continue;
-        const std::string& l = tabla[static_cast<std::size_t>(p)];
+        const std::string_view l = tabla[static_cast<std::size_t>(p)];
         if (p == marcado) r.filaMarcada = static_cast<int>(r.filas.size());
         r.filas.push_back({"-" + columnas(l, 2, 45), telefonoVisible(columnas(l, 46, 54))});
         for (int t : titulos) r.filas.push_back({textoTitulo(t), ""});

@@ -24,6 +24,7 @@ std::optional<TextoFichero> abrir(const ContextoCarga& ctx, const std::string& n
 template <class F>
 void rellenar(TablaTexto& t, int& num, const std::vector<std::string_view>& lineas, F convertir) {
     std::size_t n = std::min(lineas.size(), t.elementos() - 1);
+    t.prever(n);
     std::string texto;
     for (std::size_t i = 0; i < n; ++i) {
         texto.clear();
@@ -108,17 +109,19 @@ bool cargarTitulos(const ContextoCarga& ctx, const std::string& nombre, TablaTex
 
 TablaBloques::TablaBloques(int bloques, int entradas)
     : m_bloques(bloques), m_entradas(entradas),
-      m_filas(static_cast<std::size_t>(bloques), TablaTexto(static_cast<std::size_t>(entradas) + 1, 60)) {}
+      m_lineas(static_cast<std::size_t>(bloques) * static_cast<std::size_t>(entradas + 1), 60) {}
 
-const std::string& TablaBloques::entrada(int b, int k) const {
+std::string_view TablaBloques::entrada(int b, int k) const {
     static const std::string vacio;
-    if (b < 1 || b > m_bloques) return vacio;
-    return m_filas[static_cast<std::size_t>(b - 1)][static_cast<std::size_t>(k)];
+    if (b < 1 || b > m_bloques || k < 1 || k > m_entradas) return vacio;
+    return m_lineas[static_cast<std::size_t>(b - 1) * static_cast<std::size_t>(m_entradas + 1) + static_cast<std::size_t>(k)];
 }
+
+void TablaBloques::prever(std::size_t lineas) { m_lineas.prever(lineas); }
 
 void TablaBloques::poner(int b, int k, std::string_view s) {
     if (b < 1 || b > m_bloques || k < 1 || k > m_entradas) return;
-    m_filas[static_cast<std::size_t>(b - 1)].poner(static_cast<std::size_t>(k), s);
+    m_lineas.poner(static_cast<std::size_t>(b - 1) * static_cast<std::size_t>(m_entradas + 1) + static_cast<std::size_t>(k), s);
 }
 
 namespace {
@@ -129,6 +132,7 @@ bool cargarBloquesDe(const ContextoCarga& ctx, const std::string& nombre, TablaB
     if (!fichero) return false;
     const auto& lineas = fichero->lineas;
     const int tam = porBloque + 1;
+    t.prever(lineas.size());
     std::string texto;
     for (std::size_t i = 0; i < lineas.size(); ++i) {
         int b = static_cast<int>(i) / tam + 1;

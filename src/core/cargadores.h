@@ -36,14 +36,16 @@ class TablaBloques {
 public:
     TablaBloques(int bloques, int entradas);
     // Entry k (1-based) of block b (1-based); empty outside.
-    const std::string& entrada(int b, int k) const;
+    std::string_view entrada(int b, int k) const;
     void poner(int b, int k, std::string_view s);
+    // Room for a file of `lineas` lines, separators included.
+    void prever(std::size_t lineas);
     int bloques() const { return m_bloques; }
     int entradas() const { return m_entradas; }
 
 private:
     int m_bloques, m_entradas;
-    std::vector<TablaTexto> m_filas;
+    TablaTexto m_lineas;  // block b, entry k at (b − 1) × (entradas + 1) + k
 };
 
 inline TablaBloques tablaBloques25() { return TablaBloques(170, 25); }

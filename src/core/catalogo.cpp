@@ -25,7 +25,7 @@ int ultimaLinea(const TablaTexto& t, int num) { return std::clamp(num, 0, static
 std::vector<EntradaCatalogo> lineasDeCodigo(const TablaTexto& t, int num, char codigo) {
     std::vector<EntradaCatalogo> r;
     for (int k = 1; k <= ultimaLinea(t, num); ++k) {
-        const std::string& l = t[static_cast<std::size_t>(k)];
+        const std::string_view l = t[static_cast<std::size_t>(k)];
         if (l.empty() || l[0] != codigo || columnas(l, 2, 2) == "-") continue;
         r.push_back({recortar(columnas(l, 2, 61)), k});
     }
@@ -68,7 +68,7 @@ int numeroFamilia(char codigo) {
 
 char codigoFamilia(const Comunes& c, int f) {
     if (f < 1 || f > ultimaLinea(c.tablaFamilias, c.numFamilias)) return ' ';
-    const std::string& l = c.tablaFamilias[static_cast<std::size_t>(f)];
+    const std::string_view l = c.tablaFamilias[static_cast<std::size_t>(f)];
     return l.empty() ? ' ' : l[0];
 }
 

@@ -11,10 +11,10 @@ namespace {
 constexpr std::size_t kLetrasRequisito = 3;
 constexpr std::size_t kAnchoRequisitoImpreso = 25;
 
-const std::string& lineaCertifica(const Comunes& c, int n) { return lineaDe(c.tablaCertifica, c.numCertifica, n); }
-const std::string& lineaCertificah(const Comunes& c, int n) { return lineaDe(c.tablaCertificah, c.numCertificah, n); }
+std::string_view lineaCertifica(const Comunes& c, int n) { return lineaDe(c.tablaCertifica, c.numCertifica, n); }
+std::string_view lineaCertificah(const Comunes& c, int n) { return lineaDe(c.tablaCertificah, c.numCertificah, n); }
 
-bool esArea(const std::string& l) { return columnas(l, 2, 2) == "-"; }
+bool esArea(std::string_view l) { return columnas(l, 2, 2) == "-"; }
 
 }  // namespace
 
@@ -34,7 +34,7 @@ std::vector<int> areasDeFamilia(const Comunes& c, int fila) {
     if (fila < 0 || fila >= FamiliasCodigo::kFamilias) return r;
     const std::string& codigo = c.familiasCertifica.codigos[static_cast<std::size_t>(fila)];
     for (int n = 1; n <= c.numCertifica; ++n) {
-        const std::string& l = lineaCertifica(c, n);
+        const std::string_view l = lineaCertifica(c, n);
         if (!esArea(l)) continue;
         for (char letra : codigo)
             if (letra != ' ' && l[0] == letra) r.push_back(n);
@@ -44,10 +44,10 @@ std::vector<int> areasDeFamilia(const Comunes& c, int fila) {
 
 std::vector<int> certificadosDeArea(const Comunes& c, int area) {
     std::vector<int> r;
-    const std::string& a = lineaCertifica(c, area);
+    const std::string_view a = lineaCertifica(c, area);
     if (a.empty()) return r;
     for (int n = 1; n <= c.numCertifica; ++n) {
-        const std::string& l = lineaCertifica(c, n);
+        const std::string_view l = lineaCertifica(c, n);
         if (!l.empty() && l[0] == a[0] && !esArea(l)) r.push_back(n);
     }
     return r;
@@ -57,7 +57,7 @@ std::string textoCertificado(const Comunes& c, int n) { return quitarBlancos(col
 
 std::vector<std::string> requisitosDeCertificado(const Comunes& c, int n) {
     std::vector<std::string> r;
-    const std::string& l = lineaCertificah(c, n);
+    const std::string_view l = lineaCertificah(c, n);
     for (std::size_t i = 0; i < kLetrasRequisito && i < l.size(); ++i) {
         if (l[i] == ' ') continue;  // no code at this position
         for (const auto& requisito : c.requisitosCertificado)

@@ -23,7 +23,7 @@ void elegir(Elegidas& e, int k) {
     if (k >= 1 && indice(k) < e.size()) e[indice(k)] = true;
 }
 
-std::string nombreArea(const Comunes& c, int a) { return c.tablaItinerar[indice(a)]; }
+std::string nombreArea(const Comunes& c, int a) { return std::string(c.tablaItinerar[indice(a)]); }
 
 // A heading of the studies list: the text followed by twelve blanks, in 60 characters.
 std::string cabeceraEstudios(const std::string& texto) { return primerosCaracteres(texto + std::string(12, ' '), 60); }
@@ -36,7 +36,7 @@ std::vector<std::string> estudiosDeArea(const Comunes& c, int a, const std::stri
     const auto& t = c.textos;
     std::vector<std::string> r;
     r.push_back(cabecerasAncho ? cabeceraEstudios(t(327)) : t(327));
-    for (int d : gradosDeArea(c, a)) r.push_back(sangria + (cabecerasAncho ? nombreCarrera(c, d) : nombreCarreraRecortado(c, d)));
+    for (int d : gradosDeArea(c, a)) r.push_back(sangria + (cabecerasAncho ? std::string(nombreCarrera(c, d)) : nombreCarreraRecortado(c, d)));
     if (a == kAreaArtes) {
         r.insert(r.end(), {t(386), "", t(387), t(388), t(389)});
     } else {
@@ -44,7 +44,7 @@ std::vector<std::string> estudiosDeArea(const Comunes& c, int a, const std::stri
         r.push_back(cabecerasAncho ? cabeceraEstudios(t(326)) : t(326));
     }
     for (int l : titulosGsDeArea(c, a))
-        r.push_back(sangria + (cabecerasAncho ? c.tablaFp[indice(l)] : quitarBlancos(c.tablaFp[indice(l)])));
+        r.push_back(sangria + (cabecerasAncho ? std::string(c.tablaFp[indice(l)]) : quitarBlancos(c.tablaFp[indice(l)])));
     return r;
 }
 

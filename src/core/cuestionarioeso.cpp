@@ -17,7 +17,7 @@ constexpr int kSubrayado = 56;
 
 int cifra(std::string_view s) { return s.size() == 1 && s[0] >= '0' && s[0] <= '9' ? s[0] - '0' : 0; }
 
-std::string linea(const Comunes& c, int k) { return c.tablaItinerar[static_cast<std::size_t>(k)]; }
+std::string linea(const Comunes& c, int k) { return std::string(c.tablaItinerar[static_cast<std::size_t>(k)]); }
 // Line k of "itinerar" without its trailing blanks.
 std::string itinerar(const Comunes& c, int k) { return quitarBlancos(linea(c, k)); }
 
@@ -81,7 +81,7 @@ std::vector<int> consejosDeGrupo(int g) {
 
 PreguntaESO preguntaESO(const Comunes& c, int i) {
     if (i < 1 || i > c.numCuestion) return {};
-    const std::string l = c.tablaCuestion[static_cast<std::size_t>(i)];
+    const std::string l(c.tablaCuestion[static_cast<std::size_t>(i)]);
     return {cifra(columnas(l, 1, 1)), cifra(columnas(l, 2, 2)), quitarBlancos(columnas(l, 3, 51))};
 }
 

@@ -71,7 +71,7 @@ void prepararCuesgm(Comunes& c, const ContextoCarga& ctx, const std::string& fic
     c.numCuesgm = lineas - kCabecerasCuesgm;
     for (int i = 1; i <= c.numCuesgm; ++i) {
         const auto n = static_cast<std::size_t>(i);
-        const std::string linea = c.tablaCuesgm[n + kCabecerasCuesgm];
+        const std::string linea(c.tablaCuesgm[n + kCabecerasCuesgm]);
         c.tablaCuesgm.poner(n, linea);
         c.codigo1Cuesgm[n] = cifra(columnas(linea, 1, 1));
         c.codigo2Cuesgm[n] = cifra(columnas(linea, 2, 2));

@@ -9,7 +9,7 @@ GruposFamilias derivarGrupos(const TablaTexto& familias, int numFamilias, int pr
     for (int k = 1; k <= GruposFamilias::kGrupos; ++k) {
         const int linea = primeraLinea + k - 1;
         if (linea > numFamilias) continue;
-        const std::string& l = familias[static_cast<std::size_t>(linea)];
+        const std::string_view l = familias[static_cast<std::size_t>(linea)];
         for (int s = 1; s <= GruposFamilias::kHuecos; ++s) {
             const auto n = leerEntero(columnas(l, static_cast<std::size_t>(2 * s - 1), static_cast<std::size_t>(2 * s)));
             g.cabeceras[static_cast<std::size_t>(k)][static_cast<std::size_t>(s)] = n && *n > 0 ? *n : 0;

@@ -40,7 +40,7 @@ std::optional<Impreso> informeGrado(const Comunes& c, int d, const std::vector<s
                                     const std::vector<std::string>& perfil) {
     if (d < 1) return std::nullopt;
     Impreso r;
-    r.titulo = tituloInformeGrado(nombreCarrera(c, d), c.textos);
+    r.titulo = tituloInformeGrado(std::string(nombreCarrera(c, d)), c.textos);
     r.rutina = Impreso::Rutina::columnas;
     r.anchoFijo = false;
 

@@ -18,7 +18,7 @@ constexpr std::size_t kClaveLocalidad = 17;    // columns 2..18
 constexpr std::size_t kClaveGrande = 35;       // columns 2..36
 constexpr int kLineasSinElegir = 150;          // a printout for all communities up to this length
 
-const std::string& lineaLugar(const Comunes& c, int lista, int lugar, const TablaTexto* tabla) {
+std::string_view lineaLugar(const Comunes& c, int lista, int lugar, const TablaTexto* tabla) {
     static const std::string vacia;
     if (lugar < 1 || lugar > numLugares(c, lista)) return vacia;
     return (tabla ? *tabla : listaLugares(c, lista))[static_cast<std::size_t>(lugar)];
@@ -61,7 +61,7 @@ LugaresFp lugaresDeProvinciaFp(const Comunes& c, TipoFp tipo, int provincia, boo
     if (r.lista == 0) return r;
     const char zona = zoneOf(c, provincia);
     for (int p = 1; p <= numLugares(c, r.lista); ++p) {
-        const std::string& l = lineaLugar(c, r.lista, p, tabla);
+        const std::string_view l = lineaLugar(c, r.lista, p, tabla);
         if (l.empty() || l[0] != zona) continue;
         if (!todaFp && titlesAt(c, tipo, r.lista, p).empty()) continue;
         r.lugares.push_back(p);
@@ -96,7 +96,7 @@ ListadoFp listadoLugaresFp(const Comunes& c, TipoFp tipo, int lista, const std::
     const std::string basica = c.textos.t(172) + "/" + c.textos.t(263) + " ";
     for (int p : lugares) {
         if (p == lugarMarcado) r.filaMarcada = static_cast<int>(r.filas.size());
-        const std::string& l = lineaLugar(c, lista, p, tabla);
+        const std::string_view l = lineaLugar(c, lista, p, tabla);
         std::vector<FilaLugarFp> filas;
         if (!todaFp) {
             for (int t : titlesAt(c, tipo, lista, p)) filas.push_back({textoTitulo(c, tipo, t), "", t});

@@ -69,7 +69,7 @@ std::vector<FilaRejilla> gradosDeUniversidad(const Comunes& c, int u) {
         filas.push_back(fila("-                " + c.textos.t(242), 50));
         for (const auto& p : centro->pares) {
             filas.push_back(fila(rellenar(primerosCaracteres(nombreCarrera(c, p.grado1), 50), 50) + p.nota, 50));
-            filas.push_back(fila(" + " + nombreCarrera(c, p.grado2), 50));
+            filas.push_back(fila(" + " + std::string(nombreCarrera(c, p.grado2)), 50));
             filas.push_back(fila("                 -----     ", 50));
         }
     }
@@ -192,7 +192,7 @@ UniversidadesGrado universidadesDeGrado(const Comunes& c, int d) {
                 r.presente[static_cast<std::size_t>(k)] = true;
                 r.filas.push_back(fila("- " + nombreComunidad(c, k), 38));
             }
-            const std::string linea = rellenar(nombreUniversidad(c, o.universidad), 35) + textoNota(o.nota);
+            const std::string linea = rellenar(std::string(nombreUniversidad(c, o.universidad)), 35) + textoNota(o.nota);
             r.filas.push_back(fila(" < " + linea, 38));
         }
     }

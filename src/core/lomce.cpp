@@ -40,7 +40,7 @@ std::vector<std::string> seccion(const TablaTexto& tabla, int num, int n) {
     std::vector<std::string> r;
     const int ultima = std::clamp(num, 0, static_cast<int>(tabla.elementos()) - 1);
     for (int i = 1; i <= ultima; ++i) {
-        const std::string& l = tabla[static_cast<std::size_t>(i)];
+        const std::string_view l = tabla[static_cast<std::size_t>(i)];
         if (columnas(l, 1, 2) == codigo) r.push_back(quitarBlancos(columnas(l, 3, 62)));
     }
     return r;

@@ -29,7 +29,7 @@ int ultima(const TablaTexto& t, int num) {
 void cambiarZona(TablaTexto& t, int num, char de, char a) {
     for (int i = 1; i <= ultima(t, num); ++i) {
         const auto& l = t[static_cast<std::size_t>(i)];
-        if (!l.empty() && l[0] == de) t.poner(static_cast<std::size_t>(i), ponerColumna(l, 1, a));
+        if (!l.empty() && l[0] == de) t.poner(static_cast<std::size_t>(i), ponerColumna(std::string(l), 1, a));
     }
 }
 
@@ -46,7 +46,7 @@ int primeraDeZona(const TablaTexto& t, int num, char zona) {
 void unir(TablaTexto& t, int desde, int hasta, CodigosUnion* codigos) {
     for (int i = desde; i <= hasta; ++i) {
         const auto n = static_cast<std::size_t>(i);
-        const std::string l = t[n];
+        const std::string l(t[n]);
         if (codigos) (*codigos)[n] = columna(l, 1) + columna(l, kColumnaSubzona);
         t.poner(n, ponerColumna(l, kColumnaSubzona, ' '));
     }

@@ -29,7 +29,7 @@ std::vector<std::string> lineasTema(const Comunes& c, int tema) {
     const bool conVeinte = codigo[0] == '2';
     std::vector<std::string> r;
     for (int i = 1; i <= lineasCargadas(c.numInforma); ++i) {
-        const std::string& l = c.tablaInforma[static_cast<std::size_t>(i)];
+        const std::string_view l = c.tablaInforma[static_cast<std::size_t>(i)];
         const std::string propio = columnas(l, 1, 2);
         if (propio == codigo || (conVeinte && propio == "20")) r.push_back(quitarBlancos(columnas(l, 3, 60)));
     }
@@ -64,7 +64,7 @@ std::vector<std::string> listaMaterias(const Comunes& c, const std::string& titu
         if (cifras.size() <= curso) return;
         const std::string opciones = cifras.substr(desde, std::min(hasta, cifras.size()) - desde);
         for (int i = 1; i <= lineasCargadas(c.numMaterias); ++i) {
-            const std::string& l = c.tablaMaterias[static_cast<std::size_t>(i)];
+            const std::string_view l = c.tablaMaterias[static_cast<std::size_t>(i)];
             if (l.size() < 2 || l[0] != cifras[curso] || opciones.find(l[1]) == std::string::npos) continue;
             r.push_back(quitarBlancos(columnas(l, 3, 60)));
         }
@@ -84,7 +84,7 @@ std::vector<std::string> paginaModalidad(const Comunes& c, const std::string& no
     const std::size_t columna = m == 0 ? 7 : static_cast<std::size_t>(m);
     const char cifra = static_cast<char>('0' + (m == 0 ? 7 : m));
     for (int i = 1; i <= lineasCargadas(c.numFps); ++i) {
-        const std::string& l = c.tablaFps[static_cast<std::size_t>(i)];
+        const std::string_view l = c.tablaFps[static_cast<std::size_t>(i)];
         if (columnas(l, columna, columna) == std::string(1, cifra)) r.push_back(quitarBlancos(columnas(l, 8, 50)));
     }
     return r;

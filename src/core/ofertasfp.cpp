@@ -18,7 +18,7 @@ const ListasEnteros& ofertas(const Comunes& c, TipoFp tipo) {
     return c.datosLugBasica;
 }
 
-const std::string& lineaComunida(const Comunes& c, int n) {
+std::string_view lineaComunida(const Comunes& c, int n) {
     static const std::string vacia;
     if (n < 1 || n > std::min(c.numComunida, static_cast<int>(kLineasTabla) - 1)) return vacia;
     return c.tablaComunida[static_cast<std::size_t>(n)];
@@ -42,7 +42,7 @@ std::vector<Provincia> provinciasDe(const Comunes& c, int comunidad) {
     if (comunidad < 1 || comunidad > kComunidades) return r;
     const int primera = primeraProvincia(c, comunidad);
     for (int n = kComunidades + 1; n <= c.numComunida; ++n) {
-        const std::string& l = lineaComunida(c, n);
+        const std::string_view l = lineaComunida(c, n);
         if (leerEntero(columnas(l, 1, 2)) == comunidad)
             r.push_back({primera + static_cast<int>(r.size()), recortar(columnasDesde(l, 3))});
     }
@@ -92,7 +92,7 @@ std::vector<int> lugaresEnZona(const Comunes& c, TipoFp tipo, int lista, char zo
     std::vector<int> r;
     const TablaTexto& t = listaLugaresDe(c, tipo, lista);
     for (int p = 1; p <= numLugaresDe(c, tipo, lista); ++p) {
-        const std::string& l = t[static_cast<std::size_t>(p)];
+        const std::string_view l = t[static_cast<std::size_t>(p)];
         if (!l.empty() && l[0] == zona) r.push_back(p);
     }
     return r;
@@ -143,7 +143,7 @@ std::vector<FilaCentro> lugaresDeTitulo(const Comunes& c, TipoFp tipo, int titul
         for (int p : lugaresEnZona(c, tipo, lista, zoneOf(c, prov.indice))) {
             const auto t = titlesAt(c, tipo, lista, p);
             if (std::find(t.begin(), t.end(), titulo) == t.end()) continue;
-            const std::string& l = tabla[static_cast<std::size_t>(p)];
+            const std::string_view l = tabla[static_cast<std::size_t>(p)];
             filas.push_back({columnas(l, 2, 45), telefonoVisible(columnas(l, 46, 54))});
             alguno = true;
         }

@@ -13,14 +13,14 @@ namespace {
 constexpr int kIndiceDocumento = 2;
 constexpr std::size_t kSangriaFin = 16;
 
-bool empiezaConBlancos(const std::string& s) {
+bool empiezaConBlancos(std::string_view s) {
     if (s.size() < kSangriaFin) return false;
     return s.compare(0, kSangriaFin, std::string(kSangriaFin, ' ')) == 0;
 }
 
 }  // namespace
 
-AccionOtros accionOtros(int indice, const std::string& linea) {
+AccionOtros accionOtros(int indice, std::string_view linea) {
     if (indice == kIndiceDocumento) return AccionOtros::documento;
     const std::string inicio = primerosCaracteres(linea, 3);
     if (inicio == "   ") return AccionOtros::nada;

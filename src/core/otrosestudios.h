@@ -22,7 +22,7 @@ enum class AccionOtros {
 };
 
 // What a click on line `indice` (0-based) of the list does; `linea` is its text.
-AccionOtros accionOtros(int indice, const std::string& linea);
+AccionOtros accionOtros(int indice, std::string_view linea);
 
 // The configured web address of a page action; empty for the others.
 std::string direccionOtros(AccionOtros accion);

@@ -12,17 +12,28 @@ namespace talvira {
 
 namespace {
 
-// The lines of a file converted to UTF-8 and padded with `relleno` blanks, or
-// nothing (with the missing-file message) when the file cannot be opened.
-std::optional<std::vector<std::string>> lineasRellenas(const ContextoCarga& ctx, const std::string& nombre,
-                                                       std::size_t relleno) {
-    auto lineas = leerLineas(nombre, kLineasTabla - 1);
-    if (!lineas) {
+// Fills `destino` (element 0 empty) with one element per line of a file, each
+// made by `convertir` from the line converted to UTF-8 and padded with `relleno`
+// blanks. A file that cannot be opened gives the missing-file message and leaves
+// `destino` as it was.
+template <class T, class F>
+bool cargarRellenas(const ContextoCarga& ctx, const std::string& nombre, std::size_t relleno,
+                    std::vector<T>& destino, F convertir) {
+    const auto fichero = leerTexto(nombre, kLineasTabla - 1);
+    if (!fichero) {
         ctx.faltaFichero(nombre);
-        return std::nullopt;
+        return false;
     }
-    for (auto& l : *lineas) l = latinAUtf8(l) + std::string(relleno, ' ');
-    return lineas;
+    destino.assign(1, T{});
+    destino.reserve(fichero->lineas.size() + 1);
+    std::string linea;  // one buffer for the whole file
+    for (const std::string_view l : fichero->lineas) {
+        linea.clear();
+        anadirLatin(linea, l);
+        linea.append(relleno, ' ');
+        destino.push_back(convertir(std::string_view(linea)));
+    }
+    return true;
 }
 
 // Columns desde..hasta, always hasta − desde + 1 characters: what the line does
@@ -46,44 +57,32 @@ int numeroSinBlancos(std::string_view campo) {
 }  // namespace
 
 bool cargarProfesiones(const ContextoCarga& ctx, const std::string& nombre, std::vector<Profesion>& profesiones) {
-    auto lineas = lineasRellenas(ctx, nombre, 22);
-    if (!lineas) return false;
-    profesiones.assign(1, Profesion{});
-    for (const auto& s : *lineas)
-        profesiones.push_back({columnasCompletas(s, 1, 4), columnasCompletas(s, 6, 9), recortar(columnas(s, 11, 50)),
-                               numeroSinBlancos(columnas(s, 51, 53)), numeroSinBlancos(columnas(s, 54, 56))});
-    return true;
+    return cargarRellenas(ctx, nombre, 22, profesiones, [](std::string_view s) {
+        return Profesion{columnasCompletas(s, 1, 4), columnasCompletas(s, 6, 9), recortar(columnas(s, 11, 50)),
+                         numeroSinBlancos(columnas(s, 51, 53)), numeroSinBlancos(columnas(s, 54, 56))};
+    });
 }
 
 bool cargarFrasesLargas(const ContextoCarga& ctx, const std::string& nombre, std::vector<FraseLarga>& frases) {
-    auto lineas = lineasRellenas(ctx, nombre, 22);
-    if (!lineas) return false;
-    frases.assign(1, FraseLarga{});
-    for (const auto& s : *lineas) {
+    return cargarRellenas(ctx, nombre, 22, frases, [](std::string_view s) {
         FraseLarga f;
         f.texto = columnasCompletas(s, 1, 115);
         for (std::size_t k = 0; k < f.codigos.size(); ++k)
             f.codigos[k] = columnasCompletas(s, 116 + 5 * k, 119 + 5 * k);
-        frases.push_back(std::move(f));
-    }
-    return true;
+        return f;
+    });
 }
 
 bool cargarFrasesCortas(const ContextoCarga& ctx, const std::string& nombre, std::vector<FraseCorta>& frases) {
-    auto lineas = lineasRellenas(ctx, nombre, 22);
-    if (!lineas) return false;
-    frases.assign(1, FraseCorta{});
-    for (const auto& s : *lineas)
-        frases.push_back({columnasCompletas(s, 1, 4), columnasCompletas(s, 6, 9), columnasCompletas(s, 11, 70)});
-    return true;
+    return cargarRellenas(ctx, nombre, 22, frases, [](std::string_view s) {
+        return FraseCorta{columnasCompletas(s, 1, 4), columnasCompletas(s, 6, 9), columnasCompletas(s, 11, 70)};
+    });
 }
 
 bool cargarActividades(const ContextoCarga& ctx, const std::string& nombre, std::vector<Actividad>& actividades) {
-    auto lineas = lineasRellenas(ctx, nombre, 0);
-    if (!lineas) return false;
-    actividades.assign(1, Actividad{});
-    for (const auto& s : *lineas) actividades.push_back({columnasCompletas(s, 1, 4), quitarBlancos(columnas(s, 6, 65))});
-    return true;
+    return cargarRellenas(ctx, nombre, 0, actividades, [](std::string_view s) {
+        return Actividad{columnasCompletas(s, 1, 4), quitarBlancos(columnas(s, 6, 65))};
+    });
 }
 
 }  // namespace talvira

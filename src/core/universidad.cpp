@@ -76,7 +76,7 @@ int numGrados(const Comunes& c) {
     return std::clamp(c.numCarreran, 0, DatosUniversidad::kMaxGrados);
 }
 
-const std::string& nombreCarrera(const Comunes& c, int d) {
+std::string_view nombreCarrera(const Comunes& c, int d) {
     static const std::string vacio;
     if (d < 0 || d > numGrados(c)) return vacio;
     return c.tablaCarreran[static_cast<std::size_t>(d)];
@@ -97,7 +97,7 @@ std::vector<Oferta> ofertasGrado(const Comunes& c, int d) {
     return r;
 }
 
-const std::string& nombreUniversidad(const Comunes& c, int u) {
+std::string_view nombreUniversidad(const Comunes& c, int u) {
     static const std::string vacio;
     if (u < 1 || u > c.lugares.num) return vacio;
     return c.lugares.nombres[static_cast<std::size_t>(u)];
@@ -108,7 +108,7 @@ int comunidadUniversidad(const Comunes& c, int u) {
     return c.lugares.codigos[static_cast<std::size_t>(u)];
 }
 
-const std::string& webUniversidad(const Comunes& c, int u) {
+std::string_view webUniversidad(const Comunes& c, int u) {
     static const std::string vacio;
     if (u < 1 || u > c.lugares.num) return vacio;
     return c.lugares.detalles[static_cast<std::size_t>(u)];

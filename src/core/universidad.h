@@ -50,15 +50,15 @@ std::string textoNotaSimple(int nota);
 // Lookups (all 1-based; empty or 0 outside the tables).
 int numGrados(const Comunes& c);  // N, never above the 350 records
 // Degree d's name, padded to 60 as loaded; for 0 the table's heading (T48).
-const std::string& nombreCarrera(const Comunes& c, int d);
+std::string_view nombreCarrera(const Comunes& c, int d);
 std::string nombreCarreraRecortado(const Comunes& c, int d);
 int ramaGrado(const Comunes& c, int d);
 int grupoGrado(const Comunes& c, int d);
 int codigoGrado(const Comunes& c, int d);
 std::vector<Oferta> ofertasGrado(const Comunes& c, int d);
-const std::string& nombreUniversidad(const Comunes& c, int u);  // 35 characters as stored
+std::string_view nombreUniversidad(const Comunes& c, int u);  // 35 characters as stored
 int comunidadUniversidad(const Comunes& c, int u);
-const std::string& webUniversidad(const Comunes& c, int u);
+std::string_view webUniversidad(const Comunes& c, int u);
 std::string nombreComunidad(const Comunes& c, int k);  // columns 3.., trimmed
 std::string nombreGrupo(const Comunes& c, int g);        // trimmed
 std::string nombreRama(const Comunes& c, int b);         // T515..T519

@@ -195,7 +195,7 @@ void OtrosGrados::otrosClick(int fila) {
     auto& c = m_entorno.comunes;
     auto& u = m_ui;
     if (fila < 0 || fila >= c.numOtros) return;
-    const std::string& linea = c.tablaOtros[static_cast<std::size_t>(fila + 1)];
+    const std::string_view linea = c.tablaOtros[static_cast<std::size_t>(fila + 1)];
     const auto accion = talvira::accionOtros(fila, linea);
     switch (accion) {
         case talvira::AccionOtros::documento:

@@ -1,6 +1,7 @@
 #include "widgets/dibujos.h"
 
 #include "core/fichero.h"
+#include "core/mapabits.h"
 
 #include <QFile>
 #include <QPainter>
@@ -19,7 +20,18 @@ bool leerDibujo(QImage& destino, const QString& fichero) {
 
 bool leerDibujo(QImage& destino, const QByteArray& datos) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(datos.constData());
-    if (talvira::mapaDeBitsCortado({bytes, static_cast<std::size_t>(datos.size())})) return false;
+    const std::span<const std::uint8_t> todo(bytes, static_cast<std::size_t>(datos.size()));
+    if (talvira::mapaDeBitsCortado(todo)) return false;
+    if (const auto medida = talvira::medidaMapaDeBits24(todo)) {
+        QImage dibujo(medida->ancho, medida->alto, QImage::Format_RGB32);
+        if (!dibujo.isNull() &&
+            talvira::decodificarMapaDeBits24(todo, dibujo.bits(), static_cast<std::size_t>(dibujo.bytesPerLine()))) {
+            if (medida->puntosPorMetroX > 0) dibujo.setDotsPerMeterX(medida->puntosPorMetroX);
+            if (medida->puntosPorMetroY > 0) dibujo.setDotsPerMeterY(medida->puntosPorMetroY);
+            destino = std::move(dibujo);
+            return true;
+        }
+    }
     return destino.loadFromData(datos, "BMP") || destino.loadFromData(datos);
 }
 

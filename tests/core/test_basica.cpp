@@ -203,7 +203,7 @@ TEST_F(Basica, LaCopiaDeLu2ConservaMadridCapitalAparteYSinCodigosDeUnion) {
     // The copy: zones as in the file, only column 45 blanked from the first "8" line to before the "D" line.
     const std::string esperado[] = {"8 611111111", "8 622222222", "H 633333333", "DC644444444"};
     for (int p = 1; p <= 4; ++p)
-        EXPECT_EQ(c.tablaLu2Basica[static_cast<std::size_t>(p)].substr(0, 1) + columnas(c.tablaLu2Basica[static_cast<std::size_t>(p)], 45, 54),
+        EXPECT_EQ(std::string(c.tablaLu2Basica[static_cast<std::size_t>(p)].substr(0, 1)) + columnas(c.tablaLu2Basica[static_cast<std::size_t>(p)], 45, 54),
                   esperado[p - 1])
             << "line " << p;
 

@@ -89,6 +89,22 @@ TEST(TablaTexto, TodoElTamanoSinEscribirLoAnterior) {
     EXPECT_EQ(t[1100], "");
 }
 
+// An element copied from another element of the same table: past the end (the
+// table grows and moves its text), onto itself, and shorter over longer.
+TEST(TablaTexto, CopiarUnElementoDeLaMismaTabla) {
+    TablaTexto t(1101, 60);
+    const std::string largo = "Técnico Superior en Administración y Finanzas";
+    ASSERT_TRUE(t.poner(1, largo));
+    for (std::size_t i = 2; i <= 1100; i *= 2) ASSERT_TRUE(t.poner(i * 2 > 1100 ? 1100 : i, t[i / 2]));
+    EXPECT_EQ(t[1100], largo);
+    EXPECT_EQ(t[512], largo);
+    EXPECT_TRUE(t.poner(512, t[512]));
+    EXPECT_EQ(t[512], largo);
+    EXPECT_TRUE(t.poner(1, t[1].substr(0, 7)));
+    EXPECT_EQ(t[1], "Técnic");  // seven bytes, "é" counting two
+    EXPECT_EQ(t[2], largo);
+}
+
 TEST_F(Carga, RecargarSustituyeDesdeElUnoYConservaLoDemas) {
     auto t = tabla60();
     int num = 0;

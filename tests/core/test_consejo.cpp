@@ -138,13 +138,13 @@ TEST(Consejo, EstudiosDeUnArea) {
     const std::string blancos60(60, ' ');
     const std::string cabecera327 = "T327" + std::string(12, ' '), cabecera326 = "T326" + std::string(12, ' ');
     EXPECT_EQ(estudiosDeAreaConsejo(c, 3),
-              (std::vector<std::string>{c.tablaItinerar[3], blancos60, cabecera327, c.tablaCarreran[medicina],
-                                        c.tablaCarreran[enfermeria], blancos60, cabecera326,
-                                        c.tablaFp[laboratorio]}));
+              (std::vector<std::string>{std::string(c.tablaItinerar[3]), blancos60, cabecera327,
+                                        std::string(c.tablaCarreran[medicina]), std::string(c.tablaCarreran[enfermeria]),
+                                        blancos60, cabecera326, std::string(c.tablaFp[laboratorio])}));
     // The arts area lists the artistic education instead of the grado superior heading.
     EXPECT_EQ(estudiosDeAreaConsejo(c, 11),
-              (std::vector<std::string>{c.tablaItinerar[11], blancos60, cabecera327, "T386", "", "T387", "T388",
-                                        "T389", c.tablaFp[animacion]}));
+              (std::vector<std::string>{std::string(c.tablaItinerar[11]), blancos60, cabecera327, "T386", "", "T387",
+                                        "T388", "T389", std::string(c.tablaFp[animacion])}));
 }
 
 TEST(Consejo, MensajesDeAyuda) {

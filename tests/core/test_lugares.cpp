@@ -27,7 +27,7 @@ TablaTexto lista(const std::vector<std::string>& lineas) {
     return t;
 }
 
-std::string zonaYSubzona(const std::string& l) { return columnas(l, 1, 1) + "|" + columnas(l, 45, 45); }
+std::string zonaYSubzona(std::string_view l) { return columnas(l, 1, 1) + "|" + columnas(l, 45, 45); }
 
 }  // namespace
 

@@ -95,7 +95,7 @@ TEST_F(Cuestionarios, PreguntasConClaseYTipoEmparejadosYTextoEntero) {
     const std::set<int> clases{2, 3, 4, 5, 8, 9}, tipos{2, 3, 4, 5};
     for (int i = 1; i <= 100; ++i) {
         SCOPED_TRACE(i);
-        const std::string& l = c().tablaCuestion[std::size_t(i)];
+        const std::string_view l = c().tablaCuestion[std::size_t(i)];
         const int clase = leerEntero(columnas(l, 1, 1)).value_or(0), tipo = leerEntero(columnas(l, 2, 2)).value_or(0);
         EXPECT_TRUE(clases.contains(clase));
         EXPECT_TRUE(tipos.contains(tipo));

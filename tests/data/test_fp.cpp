@@ -99,19 +99,19 @@ protected:
     // "fp"/"fp2": a line starting with "-" is a family header. "fpba"/"fpip": the nine
     // family lines come first, title t is line t + 9, "-" in column 2 marks a sub-heading.
     static Titulos superior() {
-        return {"fp", [](int t) { return c().tablaFp[std::size_t(t)]; }, c().numFp,
+        return {"fp", [](int t) { return std::string(c().tablaFp[std::size_t(t)]); }, c().numFp,
                 [](const std::string& l) { return l.starts_with("-"); }};
     }
     static Titulos medio() {
-        return {"fp2", [](int t) { return c().tablaFp2[std::size_t(t)]; }, c().numFp2,
+        return {"fp2", [](int t) { return std::string(c().tablaFp2[std::size_t(t)]); }, c().numFp2,
                 [](const std::string& l) { return l.starts_with("-"); }};
     }
     static Titulos basica() {
-        return {"fpba", [](int t) { return d->fpba[std::size_t(t + 9)]; }, d->numFpba - 9,
+        return {"fpba", [](int t) { return std::string(d->fpba[std::size_t(t + 9)]); }, d->numFpba - 9,
                 [](const std::string& l) { return columnas(l, 2, 2) == "-"; }};
     }
     static Titulos iniciales() {
-        return {"fpip", [](int t) { return d->fpip[std::size_t(t + 9)]; }, d->numFpip - 9,
+        return {"fpip", [](int t) { return std::string(d->fpip[std::size_t(t + 9)]); }, d->numFpip - 9,
                 [](const std::string& l) { return columnas(l, 2, 2) == "-"; }};
     }
 

@@ -116,7 +116,7 @@ TEST_F(Universidad, LasComunidadesYSusUniversidades) {
     ASSERT_GE(u.num, 1);
     ASSERT_LE(u.num, 255);  // a university number is one byte of "datcarn"
     for (int k = 1; k <= u.num; ++k) {
-        SCOPED_TRACE("lugar " + std::to_string(k) + ": " + u.nombres[k]);
+        SCOPED_TRACE("lugar " + std::to_string(k) + ": " + std::string(u.nombres[k]));
         EXPECT_GE(u.codigos[k], 1);
         EXPECT_LE(u.codigos[k], 19);
         EXPECT_NE(recortar(u.nombres[k]), "");
@@ -135,7 +135,7 @@ TEST_F(Universidad, CadaGradoTieneOfertasDeUniversidadesExistentes) {
     ASSERT_LE(n, 350);
     const auto& carn = c().datosCarn;
     for (int g = 1; g <= 350; ++g) {
-        SCOPED_TRACE("degree " + std::to_string(g) + " " + c().tablaCarreran[std::size_t(g)]);
+        SCOPED_TRACE("degree " + std::to_string(g) + " " + std::string(c().tablaCarreran[std::size_t(g)]));
         const auto universidades = carn.lista(1, g);
         const auto notas = carn.lista(2, g);
         if (g > n) {
@@ -160,7 +160,7 @@ TEST_F(Universidad, CadaReferenciaDeDatgradosApuntaAUnaLineaExistente) {
     const auto& r = c().datosGrados;
     std::set<int> codigos;
     for (int g = 1; g <= c().numCarreran; ++g) {
-        SCOPED_TRACE("degree " + std::to_string(g) + " " + c().tablaCarreran[std::size_t(g)]);
+        SCOPED_TRACE("degree " + std::to_string(g) + " " + std::string(c().tablaCarreran[std::size_t(g)]));
         const int rama = r.campo(g, 1), grupo = r.campo(g, 2);
         EXPECT_GE(rama, 1);
         EXPECT_LE(rama, 5);
@@ -206,7 +206,7 @@ TEST_F(Universidad, DoblesTieneUnCentroPorUniversidadEnElOrdenDeLugar) {
     ASSERT_EQ(c().numDobles, u.num);
     int pares = 0;
     for (int g = 1; g <= u.num; ++g) {
-        SCOPED_TRACE("centre " + std::to_string(g) + " " + u.nombres[std::size_t(g)]);
+        SCOPED_TRACE("centre " + std::to_string(g) + " " + std::string(u.nombres[std::size_t(g)]));
         const auto* centro = c().dobles.centro(g);
         ASSERT_NE(centro, nullptr);
         EXPECT_EQ(centro->comunidad, u.codigos[std::size_t(g)]);
@@ -294,7 +294,7 @@ TEST_F(Universidad, CadaCodigoDeGradoTieneSuSeccionEnGradosTxt) {
         const int codigo = c().datosGrados.campo(g, 10);
         std::string marca = "<<" + std::to_string(codigo);
         while (marca.size() < 5) marca.insert(2, " ");
-        SCOPED_TRACE(marca + " " + c().tablaCarreran[std::size_t(g)]);
+        SCOPED_TRACE(marca + " " + std::string(c().tablaCarreran[std::size_t(g)]));
         std::size_t i = 0;
         while (i < l.size() && l[i].find(marca) == std::string::npos) ++i;
         ASSERT_LT(i, l.size()) << "no section";
@@ -317,7 +317,7 @@ TEST_F(Universidad, LasLineasCabenEnSusAnchos) {
         int ancho;    // characters kept by the loader (0: the table's capacity alone)
         int hasta;    // lines checked (0: all)
     };
-    auto tabla = [](const TablaTexto& t) { return [&t](int i) { return t[std::size_t(i)]; }; };
+    auto tabla = [](const TablaTexto& t) { return [&t](int i) { return std::string(t[std::size_t(i)]); }; };
     const Caso casos[] = {
         {"comunida", tabla(c().tablaComunida), 50, 0},
         {"carreran", tabla(c().tablaCarreran), 60, 0},
@@ -331,10 +331,10 @@ TEST_F(Universidad, LasLineasCabenEnSusAnchos) {
         {"lugar", [&](int i) {
              const auto& u = c().lugares;
              return columnas(std::to_string(100 + u.codigos[std::size_t(i)]), 2, 3) +
-                    ajustarAncho(u.nombres[std::size_t(i)], 35) + u.detalles[std::size_t(i)];
+                    ajustarAncho(u.nombres[std::size_t(i)], 35) + std::string(u.detalles[std::size_t(i)]);
          }, 0, 0},
         {"asignaot", [&](int i) {
-             return (i - 1) % 51 == 0 ? std::string() : c().bloquesAsignaot.entrada((i - 1) / 51 + 1, (i - 1) % 51);
+             return (i - 1) % 51 == 0 ? std::string() : std::string(c().bloquesAsignaot.entrada((i - 1) / 51 + 1, (i - 1) % 51));
          }, 0, 0},
     };
     for (const auto& k : casos) {

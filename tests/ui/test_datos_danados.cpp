@@ -306,7 +306,7 @@ struct Instalacion {
 
 class Resumen {
 public:
-    Resumen& operator<<(const std::string& s) {
+    Resumen& operator<<(std::string_view s) {
         m_h.addData(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
         m_h.addData(QByteArrayView("\n", 1));
         return *this;
