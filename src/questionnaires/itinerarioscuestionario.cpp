@@ -187,7 +187,7 @@ void TForm2::mostrarResultados(const std::vector<std::string>& lineas, bool comp
     u.BotResCues->setText(qtexto(c.textos.t(328)));
     u.ImpResul->setText(qtexto(c.textos.t(273)));
     if (completos) mostrarAyuda(kAyudaResultados);
-    u.ListresCues->setFont(QFont(QStringLiteral("Courier New"), (completos ? 11 : 13) + c.ajusteLetra, QFont::Bold));
+    u.ListresCues->setFont(fuenteFija((completos ? 11 : 13) + c.ajusteLetra, true));
     QStringList texto;
     QList<int> dibujos;
     for (std::size_t k = 0; k < lineas.size(); ++k) {

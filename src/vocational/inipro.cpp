@@ -308,7 +308,7 @@ void TFIniPro::mostrarLineas(const QStringList& lineas, bool fijo) {
     auto& u = *m_ui;
     u.reja->hide();
     u.Listsel->clear();
-    u.Listsel->setFont(fijo ? QFont(QStringLiteral("Courier New"), 9) : fuente(9));
+    u.Listsel->setFont(fijo ? fuenteFija(9) : fuente(9));
     for (const auto& l : lineas) {
         auto* item = new QListWidgetItem(l, u.Listsel);
         if (l.startsWith(QLatin1Char(' '))) item->setForeground(qcolor(c.colorAzul));

@@ -76,14 +76,14 @@ void TForm3::prepararControles() {
         e->ponerColorLetra(qcolor(c.colorLetra));
         e->ponerSombra(Qt::white);
     }
-    u.LabelFP1->setFont(QFont(QStringLiteral("Sans"), 26, QFont::Bold));
-    u.LabelFPGM->setFont(QFont(QStringLiteral("Sans"), 15, QFont::Bold));
-    u.LabelAno->setFont(QFont(QStringLiteral("Sans"), 20, QFont::Bold));
+    u.LabelFP1->setFont(fuente(26, true));
+    u.LabelFPGM->setFont(fuente(15, true));
+    u.LabelAno->setFont(fuente(20, true));
     for (QPushButton* b : {u.botTit2, u.botLug2, u.botSalir})
-        b->setFont(QFont(QStringLiteral("Sans"), 14, QFont::Bold));
+        b->setFont(fuente(14, true));
 
-    u.LabAyuGM->setFont(QFont(QStringLiteral("Sans"), 12));
-    for (QLabel* l : {u.LabelSelCom1, u.LabelSelCom2}) l->setFont(QFont(QStringLiteral("Sans"), 9));
+    u.LabAyuGM->setFont(fuente(12));
+    for (QLabel* l : {u.LabelSelCom1, u.LabelSelCom2}) l->setFont(fuente(9));
     u.ListImp->setCursor(Qt::PointingHandCursor);
 
     m_lugares = std::make_unique<LugaresFp>(m_entorno, controlesLugaresFp(u, u.BotTelefono), kTipo, 390);

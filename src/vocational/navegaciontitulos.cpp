@@ -260,7 +260,7 @@ void NavegacionTitulos::mostrarEImprimir(const talvira::Impreso& impreso, QWidge
     auto& c = m_entorno.comunes;
     m_c.reja->hide();
     m_c.listSelFP->clear();
-    m_c.listSelFP->setFont(QFont(QStringLiteral("Courier New"), 10 + c.ajusteLetra));
+    m_c.listSelFP->setFont(fuenteFija(10 + c.ajusteLetra));
     for (const auto& l : impreso.lineas) m_c.listSelFP->addItem(qtexto(l));
     m_c.listSelFP->show();
     m_c.PanelSelTit->setText(qtexto(impreso.titulo));

@@ -18,3 +18,10 @@ inline QString qtexto(std::string_view s) { return QString::fromUtf8(s.data(), s
 inline QFont fuente(int puntos = -1, bool negrita = false) {
     return QFont(QStringLiteral("Sans"), puntos, negrita ? QFont::Bold : -1);
 }
+
+// "Courier New", the fixed-width letter of the listings whose columns must line up.
+inline QFont fuenteFija(int puntos, bool negrita = false) {
+    QFont f(QStringLiteral("Courier New"), puntos, negrita ? QFont::Bold : -1);
+    f.setStyleHint(QFont::TypeWriter);
+    return f;
+}

@@ -19,7 +19,7 @@ void prepararRejilla(QTableWidget& t, int ancho0, int ancho1 = 0);
 void ponerFilaRejilla(QTableWidget& t, int fila, const std::string& col0, const std::string& col1,
                       std::string_view marcaVineta = {});
 
-// Every row whose first cell begins "-" (a heading) painted on `fondo` in `letra`.
+// Every row whose first cell was marked a heading (RolTipo) painted on `fondo` in `letra`.
 void pintarEncabezadosRejilla(QTableWidget& t, const QColor& fondo, const QColor& letra);
 
 // The grid with one row per element of `filas` (anything with col0 and col1, or
