@@ -17,48 +17,48 @@ int RegistrosEnteros::campo(int registro, int campo) const {
 
 void RegistrosEnteros::vaciar() { std::fill(m_bytes.begin(), m_bytes.end(), 0); }
 
-ListasBytes::ListasBytes(const formato::ListasBytes& f) : m_formato(f), m_bytes(f.bytes(), 0) {}
+template <class Elemento>
+Listas<Elemento>::Listas(const formato::Listas<Elemento>& f) : m_formato(f), m_bytes(f.bytes(), 0) {}
 
-int ListasBytes::cuenta(int bloque, int registro) const {
-    if (bloque < 1 || bloque > m_formato.bloques || registro < 1 || registro > m_formato.registros)
-        return 0;
-    return m_bytes[m_formato.offset(bloque, registro)];
+template <class Elemento>
+bool Listas<Elemento>::dentro(int bloque, int registro) const {
+    return bloque >= 1 && bloque <= m_formato.bloques && registro >= 1 && registro <= m_formato.registros;
 }
 
-int ListasBytes::elemento(int bloque, int registro, int k) const {
-    if (k < 1 || k > m_formato.capacidad) return 0;
-    if (bloque < 1 || bloque > m_formato.bloques || registro < 1 || registro > m_formato.registros)
-        return 0;
-    return m_bytes[m_formato.offset(bloque, registro) + std::size_t(k)];
+template <class Elemento>
+int Listas<Elemento>::leer(std::size_t offset) const {
+    if constexpr (sizeof(Elemento) == 1)
+        return m_bytes[offset];
+    else
+        return formato::leerInt32(m_bytes, offset);
 }
 
-std::vector<int> ListasBytes::lista(int bloque, int registro) const {
+template <class Elemento>
+int Listas<Elemento>::cuenta(int bloque, int registro) const {
+    return dentro(bloque, registro) ? leer(m_formato.offset(bloque, registro)) : 0;
+}
+
+template <class Elemento>
+int Listas<Elemento>::elemento(int bloque, int registro, int k) const {
+    if (k < 1 || k > m_formato.capacidad || !dentro(bloque, registro)) return 0;
+    return leer(m_formato.offset(bloque, registro) + std::size_t(k) * sizeof(Elemento));
+}
+
+template <class Elemento>
+std::vector<int> Listas<Elemento>::lista(int bloque, int registro) const {
     std::vector<int> r;
-    int n = std::min(cuenta(bloque, registro), m_formato.capacidad);
+    const int n = std::clamp(cuenta(bloque, registro), 0, m_formato.capacidad);
     for (int k = 1; k <= n; ++k) r.push_back(elemento(bloque, registro, k));
     return r;
 }
 
-void ListasBytes::vaciar() { std::fill(m_bytes.begin(), m_bytes.end(), 0); }
-
-ListasEnteros::ListasEnteros(const formato::ListasEnteros& f)
-    : m_formato(f), m_bytes(f.bytes(), 0) {}
-
-int ListasEnteros::cuenta(int bloque, int registro) const {
-    if (bloque < 1 || bloque > m_formato.bloques || registro < 1 || registro > m_formato.registros)
-        return 0;
-    return formato::leerInt32(m_bytes, m_formato.offset(bloque, registro));
+template <class Elemento>
+void Listas<Elemento>::vaciar() {
+    std::fill(m_bytes.begin(), m_bytes.end(), 0);
 }
 
-std::vector<int> ListasEnteros::lista(int bloque, int registro) const {
-    std::vector<int> r;
-    int n = std::clamp(cuenta(bloque, registro), 0, m_formato.capacidad);
-    auto base = m_formato.offset(bloque, registro);
-    for (int k = 1; k <= n; ++k) r.push_back(formato::leerInt32(m_bytes, base + std::size_t(k) * 4));
-    return r;
-}
-
-void ListasEnteros::vaciar() { std::fill(m_bytes.begin(), m_bytes.end(), 0); }
+template class Listas<std::uint8_t>;
+template class Listas<std::int32_t>;
 
 Mascara::Mascara(int ancho, int alto)
     : m_ancho(ancho), m_alto(alto), m_valores(std::size_t(ancho) * alto, 0) {}

@@ -26,38 +26,33 @@ private:
     std::vector<std::uint8_t> m_bytes;
 };
 
-// datcarn, datgrub: lists of byte items.
-class ListasBytes {
+// datcarn, datgrub (byte items) and datluggs, datluggm, datlugbas, datlugip (per
+// place list, per place, the titles taught: 32-bit items): lists with a count.
+template <class Elemento>
+class Listas {
 public:
-    explicit ListasBytes(const formato::ListasBytes& f);
+    explicit Listas(const formato::Listas<Elemento>& f);
     int cuenta(int bloque, int registro) const;
     // Item k (1-based) of a list; 0 outside.
     int elemento(int bloque, int registro, int k) const;
-    // The used items (at most the capacity, whatever the count byte says).
+    // The used items (at most the capacity, whatever the count says).
     std::vector<int> lista(int bloque, int registro) const;
-    const formato::ListasBytes& formato() const { return m_formato; }
+    const formato::Listas<Elemento>& formato() const { return m_formato; }
     std::vector<std::uint8_t>& bytes() { return m_bytes; }
     void vaciar();
 
 private:
-    formato::ListasBytes m_formato;
+    bool dentro(int bloque, int registro) const;
+    int leer(std::size_t offset) const;
+
+    formato::Listas<Elemento> m_formato;
     std::vector<std::uint8_t> m_bytes;
 };
 
-// datluggs, datluggm, datlugbas, datlugip: per place list, per place, the titles taught.
-class ListasEnteros {
-public:
-    explicit ListasEnteros(const formato::ListasEnteros& f);
-    int cuenta(int bloque, int registro) const;
-    std::vector<int> lista(int bloque, int registro) const;
-    const formato::ListasEnteros& formato() const { return m_formato; }
-    std::vector<std::uint8_t>& bytes() { return m_bytes; }
-    void vaciar();
-
-private:
-    formato::ListasEnteros m_formato;
-    std::vector<std::uint8_t> m_bytes;
-};
+using ListasBytes = Listas<std::uint8_t>;
+using ListasEnteros = Listas<std::int32_t>;
+extern template class Listas<std::uint8_t>;
+extern template class Listas<std::int32_t>;
 
 // One region mask: the region number under each pixel of a map picture.
 class Mascara {

@@ -41,22 +41,26 @@ inline constexpr RegistrosEnteros datgrados{"datgrados", 14, 350};
 inline constexpr RegistrosEnteros datfps{"datfps", 25, 200};
 inline constexpr RegistrosEnteros datfpm{"datfpm", 7, 200};
 
-// A group of `bloques` consecutive blocks, each holding `registros` lists of
-// one count byte followed by `capacidad` item bytes. The file is read in groups
-// until its end; the last complete group stays in memory.
-struct ListasBytes {
+// A group of `bloques` consecutive blocks, each holding `registros` lists of a
+// count followed by `capacidad` items, count and items each one `Elemento`
+// (bytes, or little-endian 32-bit integers).
+template <class Elemento>
+struct Listas {
     std::string_view nombre;
     int bloques;
     int registros;
     int capacidad;
-    constexpr std::size_t bytesRegistro() const { return std::size_t(capacidad) + 1; }
+    constexpr std::size_t bytesRegistro() const { return (std::size_t(capacidad) + 1) * sizeof(Elemento); }
     constexpr std::size_t bytesBloque() const { return bytesRegistro() * registros; }
     constexpr std::size_t bytes() const { return bytesBloque() * bloques; }
-    // Offset of the count byte of list `registro` (1-based) in block `bloque` (1-based).
+    // Offset of the count of list `registro` (1-based) in block `bloque` (1-based).
     constexpr std::size_t offset(int bloque, int registro) const {
         return std::size_t(bloque - 1) * bytesBloque() + std::size_t(registro - 1) * bytesRegistro();
     }
 };
+// The file of byte lists is read in groups until its end; the last complete group stays in memory.
+using ListasBytes = Listas<std::uint8_t>;
+using ListasEnteros = Listas<std::int32_t>;
 
 // Degree offers: block 1 the universities, block 2 the cut-off marks (× 10).
 inline constexpr ListasBytes datcarn{"datcarn", 2, 350, 100};
@@ -65,19 +69,6 @@ inline constexpr ListasBytes datgrub{"datgrub", 3, 20, 50};
 
 // Place offers: one record per place list lu1..lu4, each 1,100 entries of a count
 // and 25 title numbers, all 32-bit.
-struct ListasEnteros {
-    std::string_view nombre;
-    int bloques;
-    int registros;
-    int capacidad;
-    constexpr std::size_t bytesRegistro() const { return (std::size_t(capacidad) + 1) * 4; }
-    constexpr std::size_t bytesBloque() const { return bytesRegistro() * registros; }
-    constexpr std::size_t bytes() const { return bytesBloque() * bloques; }
-    constexpr std::size_t offset(int bloque, int registro) const {
-        return std::size_t(bloque - 1) * bytesBloque() + std::size_t(registro - 1) * bytesRegistro();
-    }
-};
-
 inline constexpr ListasEnteros datluggs{"datluggs", 4, 1100, 25};
 inline constexpr ListasEnteros datluggm{"datluggm", 4, 1100, 25};
 inline constexpr ListasEnteros datlugbas{"datlugbas", 4, 1100, 25};
