@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     fuzz::tabla(c.tablaOtros, c.numOtros, "other studies");
 
     for (int fila = 0; fila <= c.numOtros; ++fila) {
-        const std::string& linea = c.tablaOtros[static_cast<std::size_t>(fila + 1)];
+        const std::string_view linea = c.tablaOtros[static_cast<std::size_t>(fila + 1)];
         const auto accion = accionOtros(fila, linea);
         fuzz::texto(direccionOtros(accion), 200, "other-studies address");
         const auto descripcion = descripcionOtros(c.bloquesAsignaot, fila + 1);
