@@ -34,6 +34,22 @@ void rellenar(TablaTexto& t, int& num, const std::vector<std::string_view>& line
     num = static_cast<int>(n);
 }
 
+// Fills elements 1..n of a table from the lines, converted straight into the
+// table: `parte(linea)` says which Latin-1 characters of a line are kept and how
+// many blanks follow them. The count becomes the number of elements stored.
+template <class F>
+void rellenarLatin(TablaTexto& t, int& num, const std::vector<std::string_view>& lineas, F parte) {
+    const std::size_t n = std::min(lineas.size(), t.elementos() - 1);
+    t.prever(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const AjusteLatin a = parte(lineas[i]);
+        t.ponerLatin(i + 1, a.texto, a.blancos);
+    }
+    num = static_cast<int>(n);
+}
+
+std::string_view sinBlancosFinales(std::string_view l) { return l.substr(0, l.find_last_not_of(' ') + 1); }
+
 }  // namespace
 
 bool cargarTabla(const ContextoCarga& ctx, const std::string& nombre, TablaTexto& t, int& num,
@@ -42,7 +58,7 @@ bool cargarTabla(const ContextoCarga& ctx, const std::string& nombre, TablaTexto
     if (!fichero) return false;
     const auto& lineas = fichero->lineas;
     t.poner(0, nombre);
-    rellenar(t, num, lineas, [&](std::string_view l, std::string& texto) { anadirLatinAjustado(texto, l, ancho); });
+    rellenarLatin(t, num, lineas, [&](std::string_view l) { return ajusteLatin(l, ancho); });
     return true;
 }
 
@@ -66,7 +82,7 @@ bool leerTabla(const ContextoCarga& ctx, const std::string& nombre, TablaTexto& 
     const auto& lineas = fichero->lineas;
     t.poner(0, nombre);
     const auto maximo = t.capacidad();
-    rellenar(t, num, lineas, [&](std::string_view l, std::string& texto) { anadirLatin(texto, l.substr(0, maximo)); });
+    rellenarLatin(t, num, lineas, [&](std::string_view l) { return AjusteLatin{l.substr(0, maximo), 0}; });
     return true;
 }
 
@@ -76,10 +92,7 @@ bool cargarTextos(const ContextoCarga& ctx, const std::string& nombre, TablaText
     const auto& lineas = fichero->lineas;
     t.poner(0, nombre);
     int num = 0;
-    rellenar(t, num, lineas, [](std::string_view l, std::string& texto) {
-        anadirLatin(texto, l);
-        texto.erase(texto.find_last_not_of(' ') + 1);  // quitarBlancos in place
-    });
+    rellenarLatin(t, num, lineas, [](std::string_view l) { return AjusteLatin{sinBlancosFinales(l), 0}; });
     return true;
 }
 
@@ -111,17 +124,19 @@ TablaBloques::TablaBloques(int bloques, int entradas)
     : m_bloques(bloques), m_entradas(entradas),
       m_lineas(static_cast<std::size_t>(bloques) * static_cast<std::size_t>(entradas + 1), 60) {}
 
-std::string_view TablaBloques::entrada(int b, int k) const {
-    static const std::string vacio;
-    if (b < 1 || b > m_bloques || k < 1 || k > m_entradas) return vacio;
-    return m_lineas[static_cast<std::size_t>(b - 1) * static_cast<std::size_t>(m_entradas + 1) + static_cast<std::size_t>(k)];
-}
+std::string_view TablaBloques::entrada(int b, int k) const { return m_lineas[indice(b, k)]; }
 
 void TablaBloques::prever(std::size_t lineas) { m_lineas.prever(lineas); }
 
-void TablaBloques::poner(int b, int k, std::string_view s) {
-    if (b < 1 || b > m_bloques || k < 1 || k > m_entradas) return;
-    m_lineas.poner(static_cast<std::size_t>(b - 1) * static_cast<std::size_t>(m_entradas + 1) + static_cast<std::size_t>(k), s);
+std::size_t TablaBloques::indice(int b, int k) const {
+    if (b < 1 || b > m_bloques || k < 1 || k > m_entradas) return m_lineas.elementos();  // outside: nothing
+    return static_cast<std::size_t>(b - 1) * static_cast<std::size_t>(m_entradas + 1) + static_cast<std::size_t>(k);
+}
+
+void TablaBloques::poner(int b, int k, std::string_view s) { m_lineas.poner(indice(b, k), s); }
+
+void TablaBloques::ponerLatin(int b, int k, std::string_view latin1, std::size_t blancos) {
+    m_lineas.ponerLatin(indice(b, k), latin1, blancos);
 }
 
 namespace {
@@ -133,15 +148,13 @@ bool cargarBloquesDe(const ContextoCarga& ctx, const std::string& nombre, TablaB
     const auto& lineas = fichero->lineas;
     const int tam = porBloque + 1;
     t.prever(lineas.size());
-    std::string texto;
     for (std::size_t i = 0; i < lineas.size(); ++i) {
         int b = static_cast<int>(i) / tam + 1;
         int k = static_cast<int>(i) % tam;  // 0 is the separator
         if (b > t.bloques()) break;
         if (k == 0) continue;
-        texto.clear();
-        anadirLatinAjustado(texto, lineas[i], 60);
-        t.poner(b, k, texto);
+        const auto ajuste = ajusteLatin(lineas[i], 60);
+        t.ponerLatin(b, k, ajuste.texto, ajuste.blancos);
     }
     return true;
 }
@@ -184,9 +197,8 @@ bool cargarComuint(const ContextoCarga& ctx, const std::string& nombre, TablaTex
     const auto fichero = abrir(ctx, nombre, t.elementos() - 1);
     if (!fichero) return false;
     const auto& lineas = fichero->lineas;
-    rellenar(t, num, lineas, [](std::string_view l, std::string& texto) {
-        const auto resto = l.size() > 14 ? l.substr(14, 100) : std::string_view();
-        anadirLatin(texto, resto.substr(0, resto.find_last_not_of(' ') + 1));
+    rellenarLatin(t, num, lineas, [](std::string_view l) {
+        return AjusteLatin{sinBlancosFinales(l.size() > 14 ? l.substr(14, 100) : std::string_view()), 0};
     });
     return true;
 }

@@ -38,12 +38,16 @@ public:
     // Entry k (1-based) of block b (1-based); empty outside.
     std::string_view entrada(int b, int k) const;
     void poner(int b, int k, std::string_view s);
+    // As TablaTexto::ponerLatin.
+    void ponerLatin(int b, int k, std::string_view latin1, std::size_t blancos);
     // Room for a file of `lineas` lines, separators included.
     void prever(std::size_t lineas);
     int bloques() const { return m_bloques; }
     int entradas() const { return m_entradas; }
 
 private:
+    std::size_t indice(int b, int k) const;
+
     int m_bloques, m_entradas;
     TablaTexto m_lineas;  // block b, entry k at (b − 1) × (entradas + 1) + k
 };

@@ -8,37 +8,94 @@
 
 namespace talvira {
 
+
 TablaTexto::TablaTexto(std::size_t elementos, std::size_t capacidad)
     : m_elementos(elementos), m_capacidad(capacidad) {}
 
+TablaTexto::TablaTexto(const TablaTexto& otra) : m_elementos(otra.m_elementos), m_capacidad(otra.m_capacidad) {
+    reservarHuecos(otra.m_largos.size());
+    for (std::size_t i = 0; i < otra.m_largos.size(); ++i)
+        std::memcpy(m_bytes.get() + i * m_capacidad, otra.m_bytes.get() + i * m_capacidad, otra.m_largos[i]);
+    m_largos = otra.m_largos;
+}
+
+TablaTexto& TablaTexto::operator=(const TablaTexto& otra) {
+    if (this != &otra) *this = TablaTexto(otra);
+    return *this;
+}
+
 std::string_view TablaTexto::operator[](std::size_t i) const {
     if (i >= m_largos.size()) return {};
-    return {m_bytes.data() + i * m_capacidad, m_largos[i]};
+    return {m_bytes.get() + i * m_capacidad, m_largos[i]};
+}
+
+void TablaTexto::reservarHuecos(std::size_t n) {
+    n = std::min(n, m_elementos);
+    if (n <= m_huecos) return;
+    auto nuevo = std::make_unique_for_overwrite<char[]>(n * m_capacidad);
+    for (std::size_t i = 0; i < m_largos.size(); ++i)
+        std::memcpy(nuevo.get() + i * m_capacidad, m_bytes.get() + i * m_capacidad, m_largos[i]);
+    m_bytes = std::move(nuevo);
+    m_huecos = n;
+}
+
+char* TablaTexto::hueco(std::size_t i) {
+    if (i >= m_elementos) return nullptr;
+    if (i >= m_huecos) reservarHuecos(std::max(i + 1, 2 * m_huecos));
+    if (i >= m_largos.size()) m_largos.resize(i + 1, 0);
+    return m_bytes.get() + i * m_capacidad;
 }
 
 bool TablaTexto::poner(std::size_t i, std::string_view s) {
     if (i >= m_elementos) return false;
     s = prefijoBytes(s, m_capacidad);
-    if (i >= m_largos.size()) {
-        if (s.empty()) return true;  // an element never written is empty already
-        // The text may be another element of this table, which the growth moves.
-        const auto* base = m_bytes.data();
-        const bool propio = !m_bytes.empty() && std::less_equal<>()(base, s.data()) &&
-                            std::less<>()(s.data(), base + m_bytes.size());
-        const std::size_t desde = propio ? static_cast<std::size_t>(s.data() - base) : 0;
-        m_bytes.resize((i + 1) * m_capacidad);
-        m_largos.resize(i + 1, 0);
-        if (propio) s = std::string_view(m_bytes.data() + desde, s.size());
-    }
-    std::memmove(m_bytes.data() + i * m_capacidad, s.data(), s.size());
+    if (i >= m_largos.size() && s.empty()) return true;  // an element never written is empty already
+    // The text may be another element of this table, which the growth moves.
+    const char* base = m_bytes.get();
+    const bool propio = base && std::less_equal<>()(base, s.data()) &&
+                        std::less<>()(s.data(), base + m_huecos * m_capacidad);
+    const std::size_t desde = propio ? static_cast<std::size_t>(s.data() - base) : 0;
+    char* destino = hueco(i);
+    if (propio) s = std::string_view(m_bytes.get() + desde, s.size());
+    std::memmove(destino, s.data(), s.size());
     m_largos[i] = static_cast<std::uint32_t>(s.size());
     return true;
 }
 
+bool TablaTexto::ponerLatin(std::size_t i, std::string_view latin1, std::size_t blancos) {
+    if (i >= m_elementos) return false;
+    if (i >= m_largos.size() && latin1.empty() && blancos == 0) return true;
+    char* const inicio = hueco(i);
+    char* p = inicio;
+    char* const fin = inicio + m_capacidad;
+    bool cortado = false;
+    // A character that does not fit whole ends the element, as poner cuts.
+    for (const char ch : latin1) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            if (p == fin) {
+                cortado = true;
+                break;
+            }
+            *p++ = ch;
+        } else {
+            if (fin - p < 2) {
+                cortado = true;
+                break;
+            }
+            *p++ = static_cast<char>(0xC0 + c / 64);
+            *p++ = static_cast<char>(0x80 + c % 64);
+        }
+    }
+    const std::size_t caben = cortado ? 0 : std::min(blancos, static_cast<std::size_t>(fin - p));
+    std::memset(p, ' ', caben);
+    m_largos[i] = static_cast<std::uint32_t>(p + caben - inicio);
+    return true;
+}
+
 void TablaTexto::prever(std::size_t n) {
-    n = std::min(n + 1, m_elementos);
-    m_bytes.reserve(n * m_capacidad);
-    m_largos.reserve(n);
+    reservarHuecos(n + 1);
+    m_largos.reserve(std::min(n + 1, m_elementos));
 }
 
 void TablaTexto::vaciar() { std::fill(m_largos.begin(), m_largos.end(), 0); }

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,13 +30,29 @@ public:
     // Stores s cut to the capacity; returns false (and stores nothing) when i is
     // outside the table.
     bool poner(std::size_t i, std::string_view s);
+    // Stores the UTF-8 form of a Latin-1 text followed by `blancos` blanks, cut to
+    // the capacity as poner cuts: what a loader stores for a line of its file,
+    // converted straight into the element.
+    bool ponerLatin(std::size_t i, std::string_view latin1, std::size_t blancos = 0);
     // Room for elements 0..n at once, for a loader that knows how many it will write.
     void prever(std::size_t n);
     void vaciar();
 
+    TablaTexto(const TablaTexto& otra);
+    TablaTexto& operator=(const TablaTexto& otra);
+    TablaTexto(TablaTexto&&) noexcept = default;
+    TablaTexto& operator=(TablaTexto&&) noexcept = default;
+
 private:
-    std::vector<char> m_bytes;            // slots of elements 0 .. the last one written
-    std::vector<std::uint32_t> m_largos;  // the length of each of those elements
+    // The slot of element i, the table grown to hold it; nullptr outside the table.
+    char* hueco(std::size_t i);
+    void reservarHuecos(std::size_t n);
+
+    // Slots of elements 0 .. the last one written; only the first m_largos[i]
+    // bytes of a slot are ever read, so the buffer is not cleared when it grows.
+    std::unique_ptr<char[]> m_bytes;
+    std::size_t m_huecos = 0;             // slots the buffer holds
+    std::vector<std::uint32_t> m_largos;  // the length of each written-to element
     std::size_t m_elementos;
     std::size_t m_capacidad;
 };

@@ -58,12 +58,16 @@ void anadirLatin(std::string& destino, std::string_view latin1) {
     destino.resize(static_cast<std::size_t>(fin - destino.data()));
 }
 
-void anadirLatinAjustado(std::string& destino, std::string_view latin1, int ancho) {
+AjusteLatin ajusteLatin(std::string_view latin1, int ancho) {
     const std::size_t caracteres = static_cast<std::size_t>(std::max(ancho, 0));
     const std::size_t propios = std::min(latin1.size(), caracteres);
-    anadirLatin(destino, latin1.substr(0, propios));
-    const std::size_t relleno = std::min(caracteres - propios, cuantosBlancos(ancho));
-    destino.append(relleno, ' ');
+    return {latin1.substr(0, propios), std::min(caracteres - propios, cuantosBlancos(ancho))};
+}
+
+void anadirLatinAjustado(std::string& destino, std::string_view latin1, int ancho) {
+    const auto ajuste = ajusteLatin(latin1, ancho);
+    anadirLatin(destino, ajuste.texto);
+    destino.append(ajuste.blancos, ' ');
 }
 
 std::optional<std::string> utf8ALatin(std::string_view utf8) {

@@ -21,6 +21,12 @@ void anadirLatin(std::string& destino, std::string_view latin1);
 // Appends what ajustarAncho(latinAUtf8(latin1), ancho) gives, in one pass: each
 // Latin-1 byte is one character.
 void anadirLatinAjustado(std::string& destino, std::string_view latin1, int ancho);
+// What that is made of: the Latin-1 characters kept and the blanks added after them.
+struct AjusteLatin {
+    std::string_view texto;
+    std::size_t blancos;
+};
+AjusteLatin ajusteLatin(std::string_view latin1, int ancho);
 
 // Reverse of latinAUtf8 for the build tools. Returns nothing when the text holds a
 // character outside Latin-1 or is not valid UTF-8.

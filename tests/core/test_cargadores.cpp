@@ -105,6 +105,50 @@ TEST(TablaTexto, CopiarUnElementoDeLaMismaTabla) {
     EXPECT_EQ(t[2], largo);
 }
 
+// Converting a Latin-1 line straight into an element stores what storing its
+// converted text would: the same cut at the capacity, never half a character,
+// and no blank after a character that did not fit.
+TEST(TablaTexto, PonerLatinGuardaLoMismoQuePonerElTextoConvertido) {
+    struct Caso {
+        std::string latin1;
+        std::size_t blancos;
+    };
+    const std::string eñe = "Espa\xF1" "a";
+    const Caso casos[] = {
+        {"", 0}, {"", 3}, {"abc", 0}, {"abc", 1}, {"abc", 9},        // fits, blanks cut at the capacity
+        {"abcde", 4}, {"abcdef", 2},                                 // exactly full, and one past it
+        {"abcd\xE9", 2}, {"abc\xE9", 3}, {"\xE9\xE9\xE9", 0}, // a two-byte character at the edge
+        {eñe, 0}, {eñe, 5},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(testing::Message() << "\"" << k.latin1 << "\" + " << k.blancos);
+        TablaTexto directa(3, 6), convertida(3, 6);
+        ASSERT_TRUE(directa.ponerLatin(2, k.latin1, k.blancos));
+        ASSERT_TRUE(convertida.poner(2, latinAUtf8(k.latin1) + std::string(k.blancos, ' ')));
+        EXPECT_EQ(directa[2], convertida[2]);
+    }
+    TablaTexto t(3, 6);
+    EXPECT_FALSE(t.ponerLatin(3, "fuera"));
+    EXPECT_EQ(t[3], "");
+}
+
+// A copy of a table is a table of its own.
+TEST(TablaTexto, UnaCopiaEsOtraTabla) {
+    TablaTexto t(10, 8);
+    t.poner(1, "uno");
+    t.poner(7, "siete");
+    TablaTexto copia(t);
+    t.poner(1, "cambiado");
+    t.poner(9, "nueve");
+    EXPECT_EQ(copia[1], "uno");
+    EXPECT_EQ(copia[7], "siete");
+    EXPECT_EQ(copia[9], "");
+    copia = t;
+    EXPECT_EQ(copia[1], "cambiado");
+    EXPECT_EQ(copia[9], "nueve");
+    EXPECT_EQ(copia.elementos(), 10u);
+}
+
 TEST_F(Carga, RecargarSustituyeDesdeElUnoYConservaLoDemas) {
     auto t = tabla60();
     int num = 0;
