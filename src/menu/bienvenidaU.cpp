@@ -41,9 +41,16 @@ TBienvenida::TBienvenida(const talvira::Comunes& comunes, const Recursos& recurs
 TBienvenida::~TBienvenida() { delete m_ui; }
 
 void TBienvenida::avanzar(int posicion) {
-    m_ui->ProgressBar1->setValue(posicion);
-    // The bar asked to be drawn again; the pending events draw it, once (a
-    // repaint() before them would draw the whole splash a second time).
+    constexpr qint64 kFotograma = 16;  // ms: one frame of a 60 Hz screen
+    auto* barra = m_ui->ProgressBar1;
+    // QProgressBar::setValue draws the bar there and then; with updates held the
+    // new value only marks the bar to be drawn, by the pending events below or,
+    // when a frame has not passed yet, by the next call that draws.
+    barra->setUpdatesEnabled(false);
+    barra->setValue(posicion);
+    barra->setUpdatesEnabled(true);
+    if (m_dibujada.isValid() && m_dibujada.elapsed() < kFotograma) return;
+    m_dibujada.start();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

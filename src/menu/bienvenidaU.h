@@ -3,6 +3,7 @@
 // advances as each group of windows is built; it closes when the main menu shows.
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 namespace Ui {
 class TBienvenida;
@@ -20,11 +21,15 @@ public:
     TBienvenida(const talvira::Comunes& comunes, const Recursos& recursos);
     ~TBienvenida() override;
 
-    // Moves the bar and draws it at once (the event loop is not running yet).
+    // Moves the bar and, once a screen frame has passed since it was last drawn,
+    // draws it at once (the event loop is not running yet). The first call always
+    // draws; between draws the bar only takes its new value, since a screen could
+    // not show more than one drawing a frame anyway.
     void avanzar(int posicion);
     int posicion() const;
     QString rotulo() const;
 
 private:
     Ui::TBienvenida* m_ui;
+    QElapsedTimer m_dibujada;  // since the bar was last drawn
 };

@@ -87,14 +87,19 @@ void TFormCon::prepararControles() {
     u.PanelResCon->setPalette(titulo);
 }
 
+// The centre's name and the school year fitted to the heading when the window
+// is first shown.
+void TFormCon::primeraVista() {
+    encajarTexto(*m_ui->labelCentro, qtexto(talvira::quitarBlancos(m_entorno.comunes.nombreCentro)) +
+                                         QStringLiteral(" - ") + QLatin1String(talvira::kCursoEscolar));
+}
+
 void TFormCon::ponerTextos() {
     const auto& c = m_entorno.comunes;
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     auto& u = *m_ui;
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
     u.LabelCon->setText(T(338));
-    encajarTexto(*u.labelCentro, qtexto(talvira::quitarBlancos(c.nombreCentro)) + QStringLiteral(" - ") +
-                                     QLatin1String(talvira::kCursoEscolar));
     u.Menucua->setText(T(301));
     u.MenuGus->setText(T(302));
     u.MenuMedia->setText(T(303));

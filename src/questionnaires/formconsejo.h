@@ -69,6 +69,7 @@ private:
     void FormCreate();
     void ponerTextos() override;
     void prepararControles() override;
+    void primeraVista() override;
     void conectar() override;
     void mostrarAyuda(int n);
     void abrirLista(bool cualidades);

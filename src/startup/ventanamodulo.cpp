@@ -100,6 +100,14 @@ bool VentanaModulo::preguntarSalida() {
     return true;
 }
 
+void VentanaModulo::showEvent(QShowEvent* e) {
+    if (!m_vista) {
+        m_vista = true;
+        primeraVista();
+    }
+    QWidget::showEvent(e);
+}
+
 void VentanaModulo::closeEvent(QCloseEvent* e) {
     if (m_alCerrar) {
         m_alCerrar();

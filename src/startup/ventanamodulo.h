@@ -45,7 +45,9 @@
 //       for the part being drawn;
 //     - list and grid contents, and the lines of a view: filled when the view
 //       is opened, from the shared tables;
-//     - anything computed for one screen of the window only.
+//     - anything computed for one screen of the window only;
+//     - headings fitted to their label by measuring the text (encajarTexto):
+//       a window does that in primeraVista().
 
 #include "core/comunes.h"
 #include "widgets/estilo.h"
@@ -100,6 +102,11 @@ protected:
     virtual void prepararControles() {}
     virtual void ponerTextos() {}
     virtual void conectar() {}
+    // The window's first show, before it is first drawn: what only a shown
+    // window needs (see the head of this file).
+    virtual void primeraVista() {}
+
+    void showEvent(QShowEvent* e) override;
 
     // Closing by the title bar asks nothing: `alCerrar` runs (timers stopped, the
     // first screen back), then the window returns to its opener as volver() does.
@@ -114,6 +121,7 @@ protected:
 private:
     QWidget* m_cliente = nullptr;
     bool m_saliendo = false;
+    bool m_vista = false;  // shown at least once
     std::function<void()> m_alCerrar;
 };
 

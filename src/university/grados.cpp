@@ -69,6 +69,13 @@ void TForm1::pintarFondos() {
     m_ui->degradeini->lower();
 }
 
+// The centre's name and the school year fitted to the heading when the window
+// is first shown.
+void TForm1::primeraVista() {
+    encajarTexto(*m_ui->labelCentro, qtexto(talvira::quitarBlancos(m_entorno.comunes.nombreCentro)) +
+                                         QStringLiteral(" - ") + QLatin1String(talvira::kCursoEscolar));
+}
+
 void TForm1::prepararControles() {
     const auto& c = m_entorno.comunes;
     auto& u = *m_ui;
@@ -85,8 +92,6 @@ void TForm1::prepararControles() {
     QFont negrita = fuente(10, true);
     for (QLabel* l : {u.labelCentro, u.Labelgrados, u.LabelMaster})
         l->setFont(l == u.labelCentro ? grande : negrita);
-    encajarTexto(*u.labelCentro, qtexto(talvira::quitarBlancos(c.nombreCentro)) + QStringLiteral(" - ") +
-                                     QLatin1String(talvira::kCursoEscolar));
     u.PanelSelTit->setFont(fuente(12, true));
     QPalette titulo = u.PanelSelTit->palette();
     titulo.setColor(QPalette::Window, qcolor(c.colorPanel));

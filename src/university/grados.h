@@ -177,6 +177,7 @@ private:
     void FormCreate();
     void ponerTextos() override;
     void prepararControles() override;
+    void primeraVista() override;
     void conectar() override;
     void pintarFondos();
     void mostrarSubmenus(bool info, bool artes);

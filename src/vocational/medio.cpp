@@ -94,13 +94,17 @@ void TForm3::prepararControles() {
         u.HeliPeque->setPixmap(QPixmap::fromImage(m_entorno.recursos.dibujoHeli).scaled(u.HeliPeque->size(), Qt::KeepAspectRatio));
 }
 
+// The centre's name fitted to its heading when the window is first shown.
+void TForm3::primeraVista() {
+    encajarTexto(*m_ui->LabelFPGM, qtexto(talvira::quitarBlancos(m_entorno.comunes.nombreCentro)));
+}
+
 void TForm3::ponerTextos() {
     const auto& c = m_entorno.comunes;
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     auto& u = *m_ui;
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
     u.LabelFP1->setText(T(512));
-    encajarTexto(*u.LabelFPGM, qtexto(talvira::quitarBlancos(c.nombreCentro)));
     u.LabelAno->setText(T(175) + QStringLiteral("  ") + QLatin1String(talvira::kCursoEscolar));
     u.botTit2->setText(T(190));
     u.botLug2->setText(T(276));

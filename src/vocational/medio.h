@@ -141,6 +141,7 @@ private:
     void FormActivate();
     void ponerTextos() override;
     void prepararControles() override;
+    void primeraVista() override;
     void conectar() override;
     void pintarFondos();
     void pararTemporizadores();

@@ -78,14 +78,19 @@ void TForm8::prepararControles() {
     m_lugares->listarSiempreProvincias(true);
 }
 
+// The centre's name and the school year fitted to the heading when the window
+// is first shown.
+void TForm8::primeraVista() {
+    encajarTexto(*m_ui->labelCentro, qtexto(talvira::quitarBlancos(m_entorno.comunes.nombreCentro)) +
+                                         QStringLiteral(" - ") + QLatin1String(talvira::kCursoEscolar));
+}
+
 void TForm8::ponerTextos() {
     const auto& c = m_entorno.comunes;
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     auto& u = *m_ui;
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
     u.LabelFP1->setText(T(513));
-    encajarTexto(*u.labelCentro, qtexto(talvira::quitarBlancos(c.nombreCentro)) + QStringLiteral(" - ") +
-                                     QLatin1String(talvira::kCursoEscolar));
     u.MenuFP1->setText(T(316));
     u.MenuFP2->setText(T(317));
     u.menuFP3->setText(T(82));

@@ -109,6 +109,7 @@ private:
     void FormCreate();
     void ponerTextos() override;
     void prepararControles() override;
+    void primeraVista() override;
     void conectar() override;
     void mostrarMenu();
     // Leaving the start menu for one of the two roads.

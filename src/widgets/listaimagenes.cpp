@@ -16,9 +16,10 @@ QList<QImage> leerLista(const QByteArray& datos, const listas::Lista& lista) {
     tira = tira.convertToFormat(QImage::Format_ARGB32);
     const QRgb clave = qRgb(int(listas::colorTransparente >> 16) & 0xFF, int(listas::colorTransparente >> 8) & 0xFF,
                             int(listas::colorTransparente) & 0xFF);
-    for (int y = 0; y < tira.height(); ++y) {
+    const int ancho = tira.width(), alto = tira.height();
+    for (int y = 0; y < alto; ++y) {
         auto* fila = reinterpret_cast<QRgb*>(tira.scanLine(y));
-        for (int x = 0; x < tira.width(); ++x)
+        for (int x = 0; x < ancho; ++x)
             if ((fila[x] & 0xFFFFFF) == (clave & 0xFFFFFF)) fila[x] = 0;
     }
     QList<QImage> cuadros;
@@ -50,7 +51,10 @@ QList<QImage> cargarLista(const listas::Lista& lista) {
     }
     const auto datos =
         QByteArray::fromRawData(reinterpret_cast<const char*>(leido->data()), static_cast<qsizetype>(leido->size()));
-    const size_t huella = qHash(datos);
+    // Seeded: Qt then hashes long inputs with the processor's AES instructions
+    // where it has them, many times faster than the unseeded hash.
+    constexpr size_t kSemilla = 0x7a1f;
+    const size_t huella = qHashBits(datos.constData(), static_cast<size_t>(datos.size()), kSemilla);
     const auto it = leidas.constFind(fichero);
     if (it != leidas.cend() && it->tamano == datos.size() && it->huella == huella && it->ancho == lista.ancho &&
         it->alto == lista.alto && it->cuadros == lista.cuadros)

@@ -48,7 +48,8 @@ private slots:
     }
 
     // The configuration takes names of up to 50 characters: each heading that shows
-    // the name shows it whole, in the label the design gives it.
+    // the name shows it whole, in the label the design gives it, once its window
+    // is shown (the module windows fit it at their first show).
     void unCentroDeCincuentaLetrasCabeEnCadaCabecera() {
         delete menu;
         menu = nullptr;
@@ -61,6 +62,7 @@ private slots:
                                           programa.v.form3->ui()->LabelFPGM, programa.v.form8->ui()->labelCentro,
                                           programa.v.formCon->ui()->labelCentro, programa.v.form2->ui()->LabelNom};
         for (QLabel* l : cabeceras) {
+            l->window()->show();
             QVERIFY2(l->text().startsWith(QString::fromStdString(nombre)), qPrintable(l->objectName()));
             const int ancho = l->contentsRect().width() - 2 * l->margin();
             QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= ancho, qPrintable(l->objectName()));
