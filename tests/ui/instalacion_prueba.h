@@ -4,6 +4,8 @@
 // may rewrite it. The shared start-up runs on it.
 
 #include "core/comunes.h"
+#include "core/texto.h"
+#include "core/universidad.h"
 #include "plataformafalsa.h"
 #include "startup/recursos.h"
 #include "startup/ventanas.h"
@@ -37,6 +39,19 @@ struct InstalacionPrueba {
     }
     QString ruta(const QString& nombre) const { return carpeta.filePath(nombre); }
 };
+
+// The number of the degree or university of the installed data set called
+// `nombre` (as the lists show it, without trailing blanks); 0 when none is.
+inline int gradoLlamado(const talvira::Comunes& c, const std::string& nombre) {
+    for (int d = 1; d <= talvira::numGrados(c); ++d)
+        if (talvira::nombreCarreraRecortado(c, d) == nombre) return d;
+    return 0;
+}
+inline int universidadLlamada(const talvira::Comunes& c, const std::string& nombre) {
+    for (int u = 1; u <= c.lugares.num; ++u)
+        if (talvira::recortar(talvira::nombreUniversidad(c, u)) == nombre) return u;
+    return 0;
+}
 
 // The text of a printout to file, as pdftotext reads it (empty when it cannot);
 // with `comoEnLaPagina` in the page's own layout, line by line across columns.

@@ -689,12 +689,6 @@ QStringList columna0(const QTableWidget* t) {
     return r;
 }
 
-int gradoLlamado(const talvira::Comunes& c, const std::string& nombre) {
-    for (int d = 1; d <= c.numCarreran; ++d)
-        if (talvira::nombreCarreraRecortado(c, d) == nombre) return d;
-    return 0;
-}
-
 }  // namespace
 
 class TestDatosDanados : public QObject {

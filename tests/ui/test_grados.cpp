@@ -32,39 +32,27 @@ QPoint puntoDeRegion(const MapaRegiones& mapa, int region) {
 class TestGrados : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<InstalacionPrueba> inst;
+    ExploradorEnPrueba ex;
+    InstalacionPrueba* inst = nullptr;
     TForm1* f1 = nullptr;
     TForm6* f6 = nullptr;
     TForm7* f7 = nullptr;
     Tform0* menu = nullptr;
 
     const talvira::Comunes& c() const { return *inst->comunes; }
-    int universidadLlamada(const std::string& nombre) const {
-        for (int u = 1; u <= c().lugares.num; ++u)
-            if (talvira::recortar(talvira::nombreUniversidad(c(), u)) == nombre) return u;
-        return 0;
-    }
-    int gradoLlamado(const std::string& nombre) const {
-        for (int d = 1; d <= c().numCarreran; ++d)
-            if (talvira::nombreCarreraRecortado(c(), d) == nombre) return d;
-        return 0;
-    }
+    int universidadLlamada(const std::string& nombre) const { return ::universidadLlamada(c(), nombre); }
+    int gradoLlamado(const std::string& nombre) const { return ::gradoLlamado(c(), nombre); }
 
 private slots:
     void init() {
-        inst = std::make_unique<InstalacionPrueba>();
-        QVERIFY(inst->arrancado);
-        menu = crearMenuPrincipal(inst->entorno);
-        f1 = abrirExplorador(inst->entorno);
-        QVERIFY(!f1->terminacionPedida());
-        f6 = inst->ventanas.form6;
-        f7 = inst->ventanas.form7;
+        QVERIFY(ex.montar(true));
+        inst = ex.inst.get();
+        menu = ex.menu;
+        f1 = ex.f1;
+        f6 = ex.f6;
+        f7 = ex.f7;
     }
-    void cleanup() {
-        borrarExplorador(inst->ventanas);
-        delete menu;
-        inst.reset();
-    }
+    void cleanup() { ex.desmontar(); }
 
     void delMapaALosGradosDeUnaUniversidad() {
         auto* u = f1->ui();

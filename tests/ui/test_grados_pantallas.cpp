@@ -59,18 +59,15 @@ QList<TextoPdf> textosDelPdf(const QString& pdf) {
 class TestGradosPantallas : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<InstalacionPrueba> inst;
+    ExploradorEnPrueba ex;
+    InstalacionPrueba* inst = nullptr;
     TForm1* f1 = nullptr;
     TForm6* f6 = nullptr;
     TForm7* f7 = nullptr;
 
     talvira::Comunes& c() { return *inst->comunes; }
     QString T(int n) { return qtexto(c().textos.t(n)); }
-    int gradoLlamado(const std::string& nombre) {
-        for (int d = 1; d <= c().numCarreran; ++d)
-            if (talvira::nombreCarreraRecortado(c(), d) == nombre) return d;
-        return 0;
-    }
+    int gradoLlamado(const std::string& nombre) { return ::gradoLlamado(c(), nombre); }
     int filaDe(const QListWidget* l, const QString& texto) { return static_cast<int>(lineas(l).indexOf(texto)); }
     // Back (the all-degrees panel's own, then the general one) up to the menu.
     void volverAlMenu() {
@@ -81,18 +78,14 @@ class TestGradosPantallas : public QObject {
 
 private slots:
     void init() {
-        inst = std::make_unique<InstalacionPrueba>();
-        QVERIFY(inst->arrancado);
-        f1 = abrirExplorador(inst->entorno);
-        QVERIFY(!f1->terminacionPedida());
-        f6 = inst->ventanas.form6;
-        f7 = inst->ventanas.form7;
+        QVERIFY(ex.montar());
+        inst = ex.inst.get();
+        f1 = ex.f1;
+        f6 = ex.f6;
+        f7 = ex.f7;
         inst->plataforma.aceptarImpresion = false;  // the student cancels unless a test gives a PDF
     }
-    void cleanup() {
-        borrarExplorador(inst->ventanas);
-        inst.reset();
-    }
+    void cleanup() { ex.desmontar(); }
 
     void elInformeDeUnGradoLlegaAlPdfConSusNegritas() {
         auto* u = f1->ui();

@@ -51,11 +51,7 @@ class TestImpresosGrados : public QObject {
     std::unique_ptr<InstalacionPrueba> m_inst;
     talvira::DatosUniversidad m_u;
 
-    int gradoLlamado(const std::string& nombre) const {
-        for (int d = 1; d <= talvira::numGrados(*m_inst->comunes); ++d)
-            if (talvira::nombreCarreraRecortado(*m_inst->comunes, d) == nombre) return d;
-        return 0;
-    }
+    int gradoLlamado(const std::string& nombre) const { return ::gradoLlamado(*m_inst->comunes, nombre); }
 
 private slots:
     void initTestCase() {

@@ -98,6 +98,38 @@ inline void borrarExplorador(Ventanas& v) {
     v.form6 = nullptr;
 }
 
+// The degree explorer on the test installation with the windows it shows (and,
+// when asked, the main menu it is opened from): what every explorer test starts from.
+struct ExploradorEnPrueba {
+    std::unique_ptr<InstalacionPrueba> inst;
+    Tform0* menu = nullptr;
+    TForm1* f1 = nullptr;
+    TForm6* f6 = nullptr;
+    TForm7* f7 = nullptr;
+
+    bool montar(bool conMenu = false) {
+        inst = std::make_unique<InstalacionPrueba>();
+        if (!inst->arrancado) return false;
+        if (conMenu) menu = crearMenuPrincipal(inst->entorno);
+        f1 = abrirExplorador(inst->entorno);
+        f6 = inst->ventanas.form6;
+        f7 = inst->ventanas.form7;
+        return !f1->terminacionPedida();
+    }
+    void desmontar() {
+        if (inst) borrarExplorador(inst->ventanas);
+        delete menu;
+        menu = nullptr;
+        f1 = nullptr;
+        f6 = nullptr;
+        f7 = nullptr;
+        inst.reset();
+    }
+    talvira::Comunes& c() { return *inst->comunes; }
+    int grado(const std::string& nombre) { return gradoLlamado(c(), nombre); }
+    int universidad(const std::string& nombre) { return universidadLlamada(c(), nombre); }
+};
+
 // Every window of the program built by its own creation steps, in its order (the
 // data files load as in the program); deleted again, in reverse, at the end.
 struct ProgramaCreado {
