@@ -121,22 +121,24 @@ bool cargarMascaras(const ContextoCarga& ctx, const std::string& nombre, Mascara
     // few whole columns at a time and the low byte of each integer goes to its
     // place, without the whole file in memory.
     constexpr std::size_t kColumna = std::size_t(f.alto) * 4;
-    std::vector<std::uint8_t> trozo(kColumna * 16);
+    std::vector<std::uint8_t> trozo(kColumna * 64);
     std::size_t columnas = 0;  // columns read so far
     Mascara* const mascaras[] = {&m.comunidades, &m.comarcas, &m.zonasMadrid};
     const auto tamano = leerBinarioPorTrozos(nombre, trozo, [&](std::span<const std::uint8_t> bytes) {
-        for (std::size_t c = 0; c + kColumna <= bytes.size(); c += kColumna, ++columnas) {
-            if (columnas >= std::size_t(f.ancho)) return;
-            const std::uint8_t* columna = bytes.data() + c;
-            for (Mascara* mascara : mascaras) {
-                const auto ancho = std::size_t(mascara->ancho()), alto = std::size_t(mascara->alto());
-                if (columnas < ancho) {
-                    std::uint8_t* destino = mascara->valores().data() + columnas;
-                    for (std::size_t y = 0; y < alto; ++y) destino[y * ancho] = columna[y * 4];
-                }
-                columna += alto * 4;
+        const std::size_t enTrozo = bytes.size() / kColumna;  // whole columns in this piece
+        std::size_t desde = 0;                                 // first row of the mask in a column
+        for (Mascara* mascara : mascaras) {
+            const auto ancho = std::size_t(mascara->ancho()), alto = std::size_t(mascara->alto());
+            const std::size_t n = columnas < ancho ? std::min(enTrozo, ancho - columnas) : 0;
+            // Row by row, so that each row of the mask is written in one run.
+            for (std::size_t y = 0; y < alto && n > 0; ++y) {
+                std::uint8_t* fila = mascara->valores().data() + y * ancho + columnas;
+                const std::uint8_t* origen = bytes.data() + (desde + y) * 4;
+                for (std::size_t k = 0; k < n; ++k) fila[k] = origen[k * kColumna];
             }
+            desde += alto;
         }
+        columnas += enTrozo;
     });
     if (!tamano || *tamano < f.bytes()) {
         m.comunidades.vaciar();
