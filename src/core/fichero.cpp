@@ -127,6 +127,8 @@ std::optional<TextoFichero> leerTexto(const std::string& nombre, std::size_t max
         // Line feed ends a line, a carriage return before it is dropped; a last line
         // without its line feed still counts.
         std::string_view resto(r.texto.data(), r.texto.size());
+        // Room for lines of 24 bytes and more at once (the data files' are longer).
+        r.lineas.reserve(std::min(maximo, r.texto.size() / 24 + 1));
         while (!resto.empty() && r.lineas.size() < maximo) {
             const auto fin = resto.find('\n');
             if (fin == std::string_view::npos && cortado) return std::nullopt;  // the line goes on past the limit

@@ -69,15 +69,25 @@ bool TablaTexto::ponerLatin(std::size_t i, std::string_view latin1, std::size_t 
     char* p = inicio;
     char* const fin = inicio + m_capacidad;
     bool cortado = false;
-    // A character that does not fit whole ends the element, as poner cuts.
-    for (const char ch : latin1) {
-        const auto c = static_cast<unsigned char>(ch);
+    // A character that does not fit whole ends the element, as poner cuts. Runs
+    // of plain ASCII, most of the data, go eight bytes at a time.
+    const char* s = latin1.data();
+    const char* const finTexto = s + latin1.size();
+    while (s < finTexto) {
+        std::uint64_t ocho;
+        if (finTexto - s >= 8 && fin - p >= 8 && (std::memcpy(&ocho, s, 8), (ocho & 0x8080808080808080ULL) == 0)) {
+            std::memcpy(p, s, 8);
+            p += 8;
+            s += 8;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(*s++);
         if (c < 0x80) {
             if (p == fin) {
                 cortado = true;
                 break;
             }
-            *p++ = ch;
+            *p++ = static_cast<char>(c);
         } else {
             if (fin - p < 2) {
                 cortado = true;
