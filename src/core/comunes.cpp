@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <unordered_map>
 
 namespace talvira {
 
@@ -26,12 +25,15 @@ int Comunes::posicionGrado(int codigo) const {
 }
 
 std::function<int(int)> Comunes::buscadorGrados() const {
-    std::unordered_map<int, int> posicion;
+    // (code, record) sorted by code and then record: the first record of a code wins.
+    std::vector<std::pair<int, int>> posicion;
     const int n = std::min(numCarreran, datosGrados.formato().registros);
-    for (int i = n; i >= 1; --i) posicion[datosGrados.campo(i, 10)] = i;  // the first record wins
+    posicion.reserve(static_cast<std::size_t>(std::max(n, 0)));
+    for (int i = 1; i <= n; ++i) posicion.emplace_back(datosGrados.campo(i, 10), i);
+    std::sort(posicion.begin(), posicion.end());
     return [posicion = std::move(posicion)](int codigo) {
-        const auto p = posicion.find(codigo);
-        return p == posicion.end() ? 0 : p->second;
+        const auto p = std::lower_bound(posicion.begin(), posicion.end(), std::pair{codigo, 0});
+        return p != posicion.end() && p->first == codigo ? p->second : 0;
     };
 }
 
