@@ -18,22 +18,6 @@ std::optional<TextoFichero> abrir(const ContextoCarga& ctx, const std::string& n
     return texto;
 }
 
-// Fills elements 1..n of a table from the lines; `convertir(linea, texto)` writes
-// an element's text into one buffer kept for the whole file. The count becomes
-// the number of elements stored.
-template <class F>
-void rellenar(TablaTexto& t, int& num, const std::vector<std::string_view>& lineas, F convertir) {
-    std::size_t n = std::min(lineas.size(), t.elementos() - 1);
-    t.prever(n);
-    std::string texto;
-    for (std::size_t i = 0; i < n; ++i) {
-        texto.clear();
-        convertir(lineas[i], texto);
-        t.poner(i + 1, texto);
-    }
-    num = static_cast<int>(n);
-}
-
 // Fills elements 1..n of a table from the lines, converted straight into the
 // table: `parte(linea)` says which Latin-1 characters of a line are kept and how
 // many blanks follow them. The count becomes the number of elements stored.
@@ -67,12 +51,13 @@ bool cargarTabla100(const ContextoCarga& ctx, const std::string& nombre, TablaTe
     const auto fichero = abrir(ctx, nombre, t.elementos() - 1);
     if (!fichero) return false;
     const auto& lineas = fichero->lineas;
-    const std::string relleno = blancos(ancho, ' ');
-    rellenar(t, num, lineas, [&](std::string_view l, std::string& texto) {
-        anadirLatin(texto, l);
-        texto += relleno;
-        texto.resize(prefijoBytes(texto, static_cast<std::size_t>(std::max(ancho, 0))).size());
-    });
+    // The line, then the blanks that make it up to the width, cut at the width.
+    const auto limite = static_cast<std::size_t>(std::max(ancho, 0));
+    const std::size_t relleno = blancos(ancho, ' ').size();
+    const std::size_t n = std::min(lineas.size(), t.elementos() - 1);
+    t.prever(n);
+    for (std::size_t i = 0; i < n; ++i) t.ponerLatin(i + 1, lineas[i], relleno, limite);
+    num = static_cast<int>(n);
     return true;
 }
 
@@ -105,16 +90,14 @@ bool cargarTitulos(const ContextoCarga& ctx, const std::string& nombre, TablaTex
     }
     if (lineas.size() < t.elementos()) lineas.resize(t.elementos(), 0);
     int n = 0;
-    std::string texto;
     for (std::size_t i = 0; i < fichero->lineas.size(); ++i) {
         const std::string_view l = fichero->lineas[i];
         if (l.empty() || l[0] != '-') continue;
         if (static_cast<std::size_t>(n) + 1 >= t.elementos()) break;
         ++n;
         lineas[static_cast<std::size_t>(n)] = static_cast<int>(i + 1);
-        texto.clear();
-        anadirLatinAjustado(texto, l.substr(1), ancho);
-        t.poner(static_cast<std::size_t>(n), texto);
+        const auto ajuste = ajusteLatin(l.substr(1), ancho);
+        t.ponerLatin(static_cast<std::size_t>(n), ajuste.texto, ajuste.blancos);
     }
     num = n;
     return true;
@@ -174,20 +157,16 @@ bool cargarLugares(const ContextoCarga& ctx, const std::string& nombre, TablaLug
     if (!fichero) return false;
     const auto& lineas = fichero->lineas;
     t.nombres.poner(0, nombre);
-    std::string texto;
     auto campo = [](std::string_view l, std::size_t desde, std::size_t largo) {
         return desde < l.size() ? l.substr(desde, largo) : std::string_view();
     };
+    t.nombres.prever(lineas.size());
+    t.detalles.prever(lineas.size());
     for (std::size_t i = 0; i < lineas.size(); ++i) {
         const std::string_view l(lineas[i]);
         t.codigos[i + 1] = leerEntero(campo(l, 0, 2)).value_or(0);
-        texto.clear();
-        anadirLatin(texto, campo(l, 2, 35));
-        t.nombres.poner(i + 1, texto);
-        const auto detalle = campo(l, 37, 100);
-        texto.clear();
-        anadirLatin(texto, detalle.substr(0, detalle.find_last_not_of(' ') + 1));
-        t.detalles.poner(i + 1, texto);
+        t.nombres.ponerLatin(i + 1, campo(l, 2, 35));
+        t.detalles.ponerLatin(i + 1, sinBlancosFinales(campo(l, 37, 100)));
     }
     t.num = static_cast<int>(lineas.size());
     return true;

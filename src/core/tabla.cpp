@@ -42,7 +42,10 @@ void TablaTexto::reservarHuecos(std::size_t n) {
 char* TablaTexto::hueco(std::size_t i) {
     if (i >= m_elementos) return nullptr;
     if (i >= m_huecos) reservarHuecos(std::max(i + 1, 2 * m_huecos));
-    if (i >= m_largos.size()) m_largos.resize(i + 1, 0);
+    if (i == m_largos.size())
+        m_largos.push_back(0);  // the next element, as a loader writes them
+    else if (i > m_largos.size())
+        m_largos.resize(i + 1, 0);
     return m_bytes.get() + i * m_capacidad;
 }
 
@@ -62,12 +65,12 @@ bool TablaTexto::poner(std::size_t i, std::string_view s) {
     return true;
 }
 
-bool TablaTexto::ponerLatin(std::size_t i, std::string_view latin1, std::size_t blancos) {
+bool TablaTexto::ponerLatin(std::size_t i, std::string_view latin1, std::size_t blancos, std::size_t limite) {
     if (i >= m_elementos) return false;
     if (i >= m_largos.size() && latin1.empty() && blancos == 0) return true;
     char* const inicio = hueco(i);
     char* p = inicio;
-    char* const fin = inicio + m_capacidad;
+    char* const fin = inicio + std::min(m_capacidad, limite);
     bool cortado = false;
     // A character that does not fit whole ends the element, as poner cuts. Runs
     // of plain ASCII, most of the data, go eight bytes at a time.
@@ -98,7 +101,7 @@ bool TablaTexto::ponerLatin(std::size_t i, std::string_view latin1, std::size_t 
         }
     }
     const std::size_t caben = cortado ? 0 : std::min(blancos, static_cast<std::size_t>(fin - p));
-    std::memset(p, ' ', caben);
+    for (std::size_t k = 0; k < caben; ++k) p[k] = ' ';
     m_largos[i] = static_cast<std::uint32_t>(p + caben - inicio);
     return true;
 }

@@ -31,9 +31,10 @@ public:
     // outside the table.
     bool poner(std::size_t i, std::string_view s);
     // Stores the UTF-8 form of a Latin-1 text followed by `blancos` blanks, cut to
-    // the capacity as poner cuts: what a loader stores for a line of its file,
-    // converted straight into the element.
-    bool ponerLatin(std::size_t i, std::string_view latin1, std::size_t blancos = 0);
+    // the capacity (or to `limite` bytes, when fewer) as poner cuts: what a loader
+    // stores for a line of its file, converted straight into the element.
+    bool ponerLatin(std::size_t i, std::string_view latin1, std::size_t blancos = 0,
+                    std::size_t limite = static_cast<std::size_t>(-1));
     // Room for elements 0..n at once, for a loader that knows how many it will write.
     void prever(std::size_t n);
     void vaciar();

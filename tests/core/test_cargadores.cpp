@@ -109,9 +109,11 @@ TEST(TablaTexto, CopiarUnElementoDeLaMismaTabla) {
 // converted text would: the same cut at the capacity, never half a character,
 // and no blank after a character that did not fit.
 TEST(TablaTexto, PonerLatinGuardaLoMismoQuePonerElTextoConvertido) {
+    constexpr std::size_t kSinLimite = static_cast<std::size_t>(-1);
     struct Caso {
         std::string latin1;
         std::size_t blancos;
+        std::size_t limite = kSinLimite;  // bytes, below the capacity
     };
     const std::string eñe = "Espa\xF1" "a";
     const Caso casos[] = {
@@ -119,12 +121,14 @@ TEST(TablaTexto, PonerLatinGuardaLoMismoQuePonerElTextoConvertido) {
         {"abcde", 4}, {"abcdef", 2},                                 // exactly full, and one past it
         {"abcd\xE9", 2}, {"abc\xE9", 3}, {"\xE9\xE9\xE9", 0}, // a two-byte character at the edge
         {eñe, 0}, {eñe, 5},
+        {"abcdefgh", 0, 3}, {"ab\xE9", 4, 3}, {"a\xE9", 4, 2}, {"abc", 9, 5},  // a shorter limit
     };
     for (const auto& k : casos) {
-        SCOPED_TRACE(testing::Message() << "\"" << k.latin1 << "\" + " << k.blancos);
+        SCOPED_TRACE(testing::Message() << "\"" << k.latin1 << "\" + " << k.blancos << " limit " << k.limite);
         TablaTexto directa(3, 6), convertida(3, 6);
-        ASSERT_TRUE(directa.ponerLatin(2, k.latin1, k.blancos));
-        ASSERT_TRUE(convertida.poner(2, latinAUtf8(k.latin1) + std::string(k.blancos, ' ')));
+        ASSERT_TRUE(directa.ponerLatin(2, k.latin1, k.blancos, k.limite));
+        const std::string texto = latinAUtf8(k.latin1) + std::string(k.blancos, ' ');
+        ASSERT_TRUE(convertida.poner(2, prefijoBytes(texto, k.limite)));
         EXPECT_EQ(directa[2], convertida[2]);
     }
     TablaTexto t(3, 6);
