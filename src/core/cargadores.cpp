@@ -41,8 +41,8 @@ bool cargarTabla(const ContextoCarga& ctx, const std::string& nombre, TablaTexto
     const auto fichero = abrir(ctx, nombre, t.elementos() - 1);
     if (!fichero) return false;
     const auto& lineas = fichero->lineas;
-    t.poner(0, nombre);
     rellenarLatin(t, num, lineas, [&](std::string_view l) { return ajusteLatin(l, ancho); });
+    t.poner(0, nombre);
     return true;
 }
 
@@ -65,9 +65,9 @@ bool leerTabla(const ContextoCarga& ctx, const std::string& nombre, TablaTexto& 
     const auto fichero = abrir(ctx, nombre, t.elementos() - 1);
     if (!fichero) return false;
     const auto& lineas = fichero->lineas;
-    t.poner(0, nombre);
     const auto maximo = t.capacidad();
     rellenarLatin(t, num, lineas, [&](std::string_view l) { return AjusteLatin{l.substr(0, maximo), 0}; });
+    t.poner(0, nombre);
     return true;
 }
 
@@ -75,9 +75,9 @@ bool cargarTextos(const ContextoCarga& ctx, const std::string& nombre, TablaText
     const auto fichero = abrir(ctx, nombre, t.elementos() - 1);
     if (!fichero) return false;
     const auto& lineas = fichero->lineas;
-    t.poner(0, nombre);
     int num = 0;
     rellenarLatin(t, num, lineas, [](std::string_view l) { return AjusteLatin{sinBlancosFinales(l), 0}; });
+    t.poner(0, nombre);
     return true;
 }
 
@@ -131,13 +131,17 @@ bool cargarBloquesDe(const ContextoCarga& ctx, const std::string& nombre, TablaB
     const auto& lineas = fichero->lineas;
     const int tam = porBloque + 1;
     t.prever(lineas.size());
-    for (std::size_t i = 0; i < lineas.size(); ++i) {
-        int b = static_cast<int>(i) / tam + 1;
-        int k = static_cast<int>(i) % tam;  // 0 is the separator
+    int b = 1, k = 0;  // block and entry of the line; entry 0 is the separator
+    for (const std::string_view l : lineas) {
         if (b > t.bloques()) break;
-        if (k == 0) continue;
-        const auto ajuste = ajusteLatin(lineas[i], 60);
-        t.ponerLatin(b, k, ajuste.texto, ajuste.blancos);
+        if (k > 0) {
+            const auto ajuste = ajusteLatin(l, 60);
+            t.ponerLatin(b, k, ajuste.texto, ajuste.blancos);
+        }
+        if (++k == tam) {
+            k = 0;
+            ++b;
+        }
     }
     return true;
 }

@@ -74,9 +74,9 @@ std::optional<std::size_t> llenar(int fd, void* p, std::size_t n) {
 }
 
 // The whole of an open regular file of `tamano` announced bytes into `datos`: one
-// read of the announced size into the container itself, then whatever the size
-// did not announce (a file that grew, or one that gives no size). False on a read
-// error or past `limite` bytes.
+// read of the announced size into the container itself; a file that gives no
+// size (as some system files do) is read piece by piece to its end. False on a
+// read error or past `limite` bytes.
 template <class Contenedor>
 bool leerTodo(int fd, std::size_t tamano, std::size_t limite, Contenedor& datos) {
     if (tamano > limite) return false;
@@ -84,7 +84,9 @@ bool leerTodo(int fd, std::size_t tamano, std::size_t limite, Contenedor& datos)
     const auto leidos = llenar(fd, datos.data(), tamano);
     if (!leidos) return false;
     datos.resize(*leidos);
-    if (*leidos < tamano) return true;  // the file shrank: what is there is the file
+    // All it announced is the file as it was when opened (one that shrank since
+    // gives what is left); only a file that announces no size is read to its end.
+    if (tamano > 0) return true;
     char trozo[4096];
     for (;;) {
         const ssize_t n = leerTrozo(fd, trozo, sizeof trozo);
@@ -105,6 +107,24 @@ Descriptor abrirAcotado(const std::string& nombre, std::size_t limite, std::size
 }
 
 }  // namespace
+
+void BytesLeidos::resize(std::size_t n) {
+    if (n > m_capacidad) {
+        const std::size_t capacidad = std::max(n, 2 * m_capacidad);
+        auto nuevos = std::make_unique_for_overwrite<char[]>(capacidad);
+        if (m_tamano) std::memcpy(nuevos.get(), m_datos.get(), m_tamano);
+        m_datos = std::move(nuevos);
+        m_capacidad = capacidad;
+    }
+    m_tamano = n;
+}
+
+void BytesLeidos::insert(char* donde, const char* desde, const char* hasta) {
+    if (donde != end() || hasta <= desde) return;
+    const std::size_t antes = m_tamano, n = static_cast<std::size_t>(hasta - desde);
+    resize(antes + n);
+    std::memcpy(m_datos.get() + antes, desde, n);
+}
 
 std::optional<TextoFichero> leerTexto(const std::string& nombre, std::size_t maximo, std::size_t limite) {
     struct stat st {};

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,10 +24,27 @@ inline constexpr std::size_t kLimiteFichero = std::size_t{16} << 20;
 // Far above the longest text file (a few thousand lines).
 inline constexpr std::size_t kLimiteLineas = 100000;
 
+// The bytes of a file as read: the buffer is not cleared before the read fills
+// it, and it stays in place when moved (views into it stay valid).
+class BytesLeidos {
+public:
+    char* data() { return m_datos.get(); }
+    const char* data() const { return m_datos.get(); }
+    std::size_t size() const { return m_tamano; }
+    char* end() { return m_datos.get() + m_tamano; }
+    // Bytes added by a larger size are left as they are, to be written.
+    void resize(std::size_t n);
+    void insert(char* donde, const char* desde, const char* hasta);  // at the end only
+
+private:
+    std::unique_ptr<char[]> m_datos;
+    std::size_t m_tamano = 0, m_capacidad = 0;
+};
+
 // A text file read whole, and its first lines as views into it. The loaders read
 // this way: one buffer per file, not a string per line.
 struct TextoFichero {
-    std::vector<char> texto;  // (a vector keeps its buffer when moved, so the views stay valid)
+    BytesLeidos texto;
     std::vector<std::string_view> lineas;
 };
 

@@ -58,12 +58,14 @@ std::vector<std::string> descripcionOtros(const TablaBloques& asignaot, int item
 }
 
 std::optional<std::vector<std::string>> cargarMaster(const ContextoCarga& ctx, const std::string& nombre) {
-    auto lineas = leerLineas(nombre);
-    if (!lineas) {
+    const auto fichero = leerTexto(nombre);
+    if (!fichero) {
         ctx.faltaFichero(nombre);
         return std::nullopt;
     }
-    for (auto& l : *lineas) l = quitarBlancos(latinAUtf8(l));
+    std::vector<std::string> lineas;
+    lineas.reserve(fichero->lineas.size());
+    for (const std::string_view l : fichero->lineas) lineas.push_back(quitarBlancos(latinAUtf8(l)));
     return lineas;
 }
 
