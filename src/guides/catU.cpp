@@ -56,9 +56,6 @@ QListWidget* TFormCat::listaCat(ListaCatalogo lista) const {
 void TFormCat::prepararControles() {
     const auto& c = m_entorno.comunes;
     auto& u = *m_ui;
-    m_iconos = cargarLista(listas::iconos);
-    m_imagenesGrados = cargarLista(listas::grados);
-
     for (auto l : kListas) {
         listaCat(l)->setFont(fuente(8));
         listaCat(l)->setCursor(Qt::PointingHandCursor);
@@ -142,11 +139,12 @@ void TFormCat::listarFamilias() {
     const auto& c = m_entorno.comunes;
     auto& u = *m_ui;
     u.ListFam->clear();
+    const QList<QImage>& iconos = cargarListaUnaVez(m_iconos, listas::iconos);
     for (int f = 1; f <= c.numFamilias; ++f) {
         auto* item = new QListWidgetItem(qtexto(talvira::nombreFamilia(c, f)), u.ListFam);
         item->setSizeHint(QSize(u.ListFam->width() - 4, kAltoFamilia));
         const auto fila = static_cast<std::size_t>(f - 1);
-        if (fila < kIconoFamilia.size()) item->setIcon(QIcon(QPixmap::fromImage(m_iconos.value(kIconoFamilia[fila]))));
+        if (fila < kIconoFamilia.size()) item->setIcon(QIcon(QPixmap::fromImage(iconos.value(kIconoFamilia[fila]))));
     }
     if (u.ListFam->count() > 0) u.ListFam->setCurrentRow(0);
 }
@@ -197,7 +195,8 @@ void TFormCat::mostrarDetalle(const std::vector<std::string>& lineas) {
     // a transparent icon keeps the plain lines level with the bulleted ones
     QPixmap hueco(listas::grados.ancho, listas::grados.alto);
     hueco.fill(Qt::transparent);
-    const QIcon vineta(QPixmap::fromImage(m_imagenesGrados.value(listas::imagenGrado::punto)));
+    const QIcon vineta(
+        QPixmap::fromImage(cargarListaUnaVez(m_imagenesGrados, listas::grados).value(listas::imagenGrado::punto)));
     for (const auto& l : lineas) {
         auto* item = new QListWidgetItem(u.ListSel);
         if (!l.empty() && l[0] == ' ') {

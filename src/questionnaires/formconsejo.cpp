@@ -45,7 +45,6 @@ void TFormCon::FormCreate() {
 void TFormCon::prepararControles() {
     const auto& c = m_entorno.comunes;
     auto& u = *m_ui;
-    m_iconos = cargarLista(listas::iconos);
     const auto& r = m_entorno.recursos;
     u.payuda->preparar(m_entorno.comunes, r.dibujoAyuda.isNull() ? r.dibujoChica : r.dibujoAyuda);
     u.LabelCon->ponerColorLetra(qcolor(c.colorLetra));
@@ -262,12 +261,13 @@ void TFormCon::mostrarClasificacion(const talvira::ClasificacionAreas& cl, const
     auto& g = *u.ListResul;
     g.clearContents();
     g.setRowCount(static_cast<int>(cl.lineas.size()));
+    const QList<QImage>& iconos = cargarListaUnaVez(m_iconos, listas::iconos);
     for (int fila = 0; fila < g.rowCount(); ++fila) {
         const auto& linea = cl.lineas[static_cast<std::size_t>(fila)];
         auto* nombre = new QTableWidgetItem(qtexto(talvira::quitarBlancos(talvira::primerosCaracteres(linea, 50))));
         const int area = cl.orden[static_cast<std::size_t>(fila)];
         const int icono = talvira::iconoDeArea(area);
-        if (icono >= 0 && icono < m_iconos.size()) nombre->setIcon(QIcon(QPixmap::fromImage(m_iconos[icono])));
+        if (icono >= 0 && icono < iconos.size()) nombre->setIcon(QIcon(QPixmap::fromImage(iconos[icono])));
         g.setItem(fila, 0, nombre);
         g.setItem(fila, 1, new QTableWidgetItem(qtexto(talvira::columnasDesde(linea, 51))));
     }

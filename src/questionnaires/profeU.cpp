@@ -44,7 +44,6 @@ void Tprofe::FormCreate() {
 void Tprofe::prepararControles() {
     const auto& c = m_entorno.comunes;
     auto& u = *m_ui;
-    m_iconos = cargarLista(listas::iconos);
     u.LabelProfe->ponerColorLetra(qcolor(c.colorLetra));
     u.LabelProfe->ponerSombra(Qt::white);
     u.LabelProfe->setFont(fuente(24, true));
@@ -142,11 +141,12 @@ void Tprofe::BotCuestioClick() {
     pararTemporizadores();
     c.nombreAlumno.clear();
     u.ListCues->clear();
+    const QList<QImage>& iconos = cargarListaUnaVez(m_iconos, listas::iconos);
     int icono = 0;
     for (int k = 1; k <= d.numFrasesLargas(); ++k) {
         icono = talvira::iconoDeFraseLarga(k - 1, icono);
         auto* item = new QListWidgetItem(qtexto(talvira::recortar(d.frasesLargas[static_cast<std::size_t>(k)].texto)));
-        if (icono >= 0 && icono < m_iconos.size()) item->setIcon(QIcon(QPixmap::fromImage(m_iconos[icono])));
+        if (icono >= 0 && icono < iconos.size()) item->setIcon(QIcon(QPixmap::fromImage(iconos[icono])));
         u.ListCues->addItem(item);
     }
     m_rondas.empezar();
@@ -205,7 +205,8 @@ void Tprofe::mostrarRonda1() {
         u.LabelFrase->setText(
             qtexto(talvira::recortar(d.frasesLargas[static_cast<std::size_t>(m_rondas.fraseMostrada())].texto)));
         const int icono = m_rondas.icono();
-        if (icono >= 0 && icono < m_iconos.size()) u.ImageIcono->setPixmap(QPixmap::fromImage(m_iconos[icono]));
+        const QList<QImage>& iconos = cargarListaUnaVez(m_iconos, listas::iconos);
+        if (icono >= 0 && icono < iconos.size()) u.ImageIcono->setPixmap(QPixmap::fromImage(iconos[icono]));
         u.ImageIcono->show();
         u.BotSi->show();
         u.BotNo->show();

@@ -48,7 +48,6 @@ void TCertifica::FormCreate() {
 void TCertifica::prepararControles() {
     const auto& c = m_entorno.comunes;
     auto& u = *m_ui;
-    m_iconos = cargarLista(listas::iconos);
     prepararCabeceraFp(*u.LabelCert, *u.LabelAno, c);
     prepararAyudaFp(*u.PanelAyuda, *u.chica, m_entorno.recursos.dibujoChica);
     QPalette titulo = u.LabelTitulo->palette();
@@ -65,9 +64,16 @@ void TCertifica::prepararControles() {
     u.ListSelFp->setIconSize(QSize(listas::iconos.ancho, listas::iconos.alto));
     for (QListWidget* l : {u.ListSelFp, u.ListTitFP, u.ListFPExpli}) l->setCursor(Qt::PointingHandCursor);
     u.ListTitFP->setMouseTracking(true);
+}
+
+// The nine families, with their icons, when the window is first shown.
+void TCertifica::primeraVista() {
+    const auto& c = m_entorno.comunes;
+    const QList<QImage> iconos = cargarLista(listas::iconos);
     for (int r = 0; r < talvira::FamiliasCodigo::kFamilias; ++r) {
-        auto* item = new QListWidgetItem(qtexto(c.familiasCertifica.nombres[static_cast<std::size_t>(r)]), u.ListSelFp);
-        item->setIcon(QIcon(QPixmap::fromImage(m_iconos.value(kIconoFamilia[r]))));
+        auto* item =
+            new QListWidgetItem(qtexto(c.familiasCertifica.nombres[static_cast<std::size_t>(r)]), m_ui->ListSelFp);
+        item->setIcon(QIcon(QPixmap::fromImage(iconos.value(kIconoFamilia[r]))));
         item->setSizeHint(QSize(0, 34));
     }
 }

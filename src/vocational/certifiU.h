@@ -16,8 +16,6 @@
 
 #include "startup/ventanamodulo.h"
 
-#include <QImage>
-#include <QList>
 #include <QTimer>
 
 class QListWidget;
@@ -63,13 +61,13 @@ private:
     void ponerTextos() override;
     void prepararControles() override;
     void conectar() override;
+    void primeraVista() override;
     void pararTemporizadores();
     void mostrarFamilias();
     static int altoDeLista(const QListWidget& lista);
     void ajustarAlto(QListWidget& lista) const;
 
     Pantalla m_pantalla = Pantalla::familias;
-    QList<QImage> m_iconos;
     std::vector<int> m_areaFila, m_certificadoFila;
     int m_areaSenalada = -1;
     int m_certificado = 0;

@@ -59,8 +59,6 @@ void TFIniPro::FormCreate() {
 void TFIniPro::prepararControles() {
     const auto& c = m_entorno.comunes;
     auto& u = *m_ui;
-    m_iconos = cargarLista(listas::iconos);
-    m_imagenesGrados = cargarLista(listas::grados);
     prepararCabeceraFp(*u.LabelFPIp1, *u.LabelAno, c);
     prepararAyudaFp(*u.PanelAyuda, *u.chica, m_entorno.recursos.dibujoChica);
     QPalette titulo = u.PanelSelTit->palette();
@@ -161,7 +159,7 @@ void TFIniPro::cargarIniPro() {
     u.ListSelFp->clear();
     for (int r = 0; r < kFamilias; ++r) {
         auto* item = new QListWidgetItem(qtexto(c.familiasBasica.nombres[static_cast<std::size_t>(r)]), u.ListSelFp);
-        item->setIcon(QIcon(QPixmap::fromImage(m_iconos.value(iconos[r]))));
+        item->setIcon(QIcon(QPixmap::fromImage(cargarListaUnaVez(m_iconos, listas::iconos).value(iconos[r]))));
         item->setSizeHint(QSize(0, kAltoFamilia));
     }
 }
@@ -231,7 +229,8 @@ void TFIniPro::ListSelFpMouseUp(int fila) {
     m_titulos = talvira::titulosDeFamiliaBasica(c, fila);
     m_tituloSenalado = -1;
     u.ListTitFP->clear();
-    const QIcon vineta(QPixmap::fromImage(m_imagenesGrados.value(listas::imagenGrado::punto)));
+    const QIcon vineta(
+        QPixmap::fromImage(cargarListaUnaVez(m_imagenesGrados, listas::grados).value(listas::imagenGrado::punto)));
     for (const auto& t : m_titulos) {
         auto* item = new QListWidgetItem(qtexto(t.texto), u.ListTitFP);
         if (!t.subencabezado) item->setIcon(vineta);

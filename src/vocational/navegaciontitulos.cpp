@@ -36,8 +36,6 @@ const talvira::GruposFamilias& gruposDe(const talvira::Comunes& c, talvira::Tipo
 }  // namespace
 
 NavegacionTitulos::NavegacionTitulos(Entorno& entorno, const Forma& forma) : m_entorno(entorno), m_forma(forma) {
-    m_iconos = cargarLista(listas::iconos);
-    m_imagenesGrados = cargarLista(listas::grados);
     TimerEstrellas.setInterval(200);
     TimerParpadeo.setInterval(200);
     connect(&TimerEstrellas, &QTimer::timeout, this, &NavegacionTitulos::TimerEstrellasTimer);
@@ -76,7 +74,7 @@ void NavegacionTitulos::listarGrupos() {
     m_c.ListPreFam->clear();
     for (int g = 1; g <= grupos.num; ++g) {
         auto* item = new QListWidgetItem(qtexto(grupos.nombres[static_cast<std::size_t>(g)]), m_c.ListPreFam);
-        item->setIcon(QIcon(QPixmap::fromImage(m_iconos.value(kIconoGrupo[g - 1]))));
+        item->setIcon(QIcon(QPixmap::fromImage(iconos().value(kIconoGrupo[g - 1]))));
     }
     m_c.ListPreFam->resize(m_c.ListPreFam->width(), kAltoGrupos);
     m_c.ListTit->hide();
@@ -86,14 +84,14 @@ void NavegacionTitulos::listarGrupos() {
 }
 
 QIcon NavegacionTitulos::iconoFamilia(int fila) const {
-    if (fila == 0) return QIcon(QPixmap::fromImage(m_iconos.value(kIconoVolver)));
-    if (fila > 3) return QIcon(QPixmap::fromImage(m_iconos.value(kIconoOtraFamilia)));
+    if (fila == 0) return QIcon(QPixmap::fromImage(iconos().value(kIconoVolver)));
+    if (fila > 3) return QIcon(QPixmap::fromImage(iconos().value(kIconoOtraFamilia)));
     // a header without an icon of its own keeps the one of the row above
     const auto& tabla = m_forma.iconoCabecera;
     for (int f = fila; f >= 1; --f) {
         const int h = m_familiaFila[static_cast<std::size_t>(f)];
         if (h >= 1 && h < static_cast<int>(tabla.size()))
-            return QIcon(QPixmap::fromImage(m_iconos.value(tabla[static_cast<std::size_t>(h)])));
+            return QIcon(QPixmap::fromImage(iconos().value(tabla[static_cast<std::size_t>(h)])));
     }
     return {};
 }
@@ -124,7 +122,7 @@ NavegacionTitulos::Eleccion NavegacionTitulos::elegirFila(int fila) {
     const QString familia = m_c.ListPreFam->item(fila)->text().trimmed();
     m_tituloFila = talvira::titlesOfHeader(c, m_forma.tipo, m_familiaFila[static_cast<std::size_t>(fila)]);
     m_c.ListTit->clear();
-    const QIcon vineta(QPixmap::fromImage(m_imagenesGrados.value(listas::imagenGrado::punto)));
+    const QIcon vineta(QPixmap::fromImage(imagenesGrados().value(listas::imagenGrado::punto)));
     for (int t : m_tituloFila) new QListWidgetItem(vineta, qtexto(talvira::titleName(c, m_forma.tipo, t)), m_c.ListTit);
     m_c.ListTit->show();
     m_c.Labeltitulo->move(m_c.ListTit->x(), m_c.ListTit->y() - 25);
@@ -202,7 +200,7 @@ void NavegacionTitulos::mostrarLineas(const std::vector<std::string>& lineas, bo
     lista->clear();
     lista->setFont(fuente(10));  // a printout shown before may have left its fixed letter
     lista->setCursor(Qt::ArrowCursor);
-    const QIcon vineta(QPixmap::fromImage(m_imagenesGrados.value(listas::imagenGrado::punto)));
+    const QIcon vineta(QPixmap::fromImage(imagenesGrados().value(listas::imagenGrado::punto)));
     bool trasEncabezado = false;
     for (const auto& l : lineas) {
         auto* item = new QListWidgetItem(qtexto(l), lista);

@@ -8,6 +8,7 @@
 // fills the controls it is given and keeps the state of the walk.
 
 #include "core/titulosfp.h"
+#include "widgets/listaimagenes.h"
 #include "widgets/marcaspulsantes.h"
 
 #include <QIcon>
@@ -116,11 +117,14 @@ public:
 
 private:
     QIcon iconoFamilia(int fila) const;
+    // The icon and degree lists, loaded the first time a list is filled.
+    const QList<QImage>& iconos() const { return cargarListaUnaVez(m_iconos, listas::iconos); }
+    const QList<QImage>& imagenesGrados() const { return cargarListaUnaVez(m_imagenesGrados, listas::grados); }
 
     Entorno& m_entorno;
     Controles m_c{};
     Forma m_forma;
-    QList<QImage> m_iconos, m_imagenesGrados;
+    mutable QList<QImage> m_iconos, m_imagenesGrados;
     MarcasPulsantes m_marcas;
     int m_parpadeo = 0;
     bool m_nivelGrupos = true;

@@ -66,3 +66,8 @@ QList<QImage> cargarLista(const listas::Lista& lista) {
         leidas.insert(fichero, {datos.size(), huella, lista.ancho, lista.alto, lista.cuadros, cuadros});
     return cuadros;
 }
+
+const QList<QImage>& cargarListaUnaVez(QList<QImage>& guardada, const listas::Lista& lista) {
+    if (guardada.isEmpty()) guardada = cargarLista(lista);
+    return guardada;
+}

@@ -11,3 +11,8 @@
 
 // The frames of a list; empty when its file is missing or has another size.
 QList<QImage> cargarLista(const listas::Lista& lista);
+
+// The frames kept in `guardada`, loaded into it the first time they are wanted
+// (again while the list could not be read): for a window that needs a list only
+// when it fills a view, not when it is created.
+const QList<QImage>& cargarListaUnaVez(QList<QImage>& guardada, const listas::Lista& lista);

@@ -291,6 +291,7 @@ private slots:
         asistente.hide();
         cert->abrir();
         cert->show();
+        QCOMPARE(u->ListSelFp->count(), 9);  // shown again: the families are listed once
         cert->close();
         QVERIFY(!cert->isVisible());
         QVERIFY(!menu->isVisible());
