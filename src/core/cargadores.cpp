@@ -111,16 +111,8 @@ std::string_view TablaBloques::entrada(int b, int k) const { return m_lineas[ind
 
 void TablaBloques::prever(std::size_t lineas) { m_lineas.prever(lineas); }
 
-std::size_t TablaBloques::indice(int b, int k) const {
-    if (b < 1 || b > m_bloques || k < 1 || k > m_entradas) return m_lineas.elementos();  // outside: nothing
-    return static_cast<std::size_t>(b - 1) * static_cast<std::size_t>(m_entradas + 1) + static_cast<std::size_t>(k);
-}
-
 void TablaBloques::poner(int b, int k, std::string_view s) { m_lineas.poner(indice(b, k), s); }
 
-void TablaBloques::ponerLatin(int b, int k, std::string_view latin1, std::size_t blancos) {
-    m_lineas.ponerLatin(indice(b, k), latin1, blancos);
-}
 
 namespace {
 

@@ -39,14 +39,20 @@ public:
     std::string_view entrada(int b, int k) const;
     void poner(int b, int k, std::string_view s);
     // As TablaTexto::ponerLatin.
-    void ponerLatin(int b, int k, std::string_view latin1, std::size_t blancos);
+    void ponerLatin(int b, int k, std::string_view latin1, std::size_t blancos) {
+        m_lineas.ponerLatin(indice(b, k), latin1, blancos);
+    }
     // Room for a file of `lineas` lines, separators included.
     void prever(std::size_t lineas);
     int bloques() const { return m_bloques; }
     int entradas() const { return m_entradas; }
 
 private:
-    std::size_t indice(int b, int k) const;
+    // Where entry k of block b is kept; past the end (nothing) outside the blocks.
+    std::size_t indice(int b, int k) const {
+        if (b < 1 || b > m_bloques || k < 1 || k > m_entradas) return m_lineas.elementos();
+        return static_cast<std::size_t>(b - 1) * static_cast<std::size_t>(m_entradas + 1) + static_cast<std::size_t>(k);
+    }
 
     int m_bloques, m_entradas;
     TablaTexto m_lineas;  // block b, entry k at (b − 1) × (entradas + 1) + k

@@ -39,13 +39,9 @@ void TablaTexto::reservarHuecos(std::size_t n) {
     m_huecos = n;
 }
 
-char* TablaTexto::hueco(std::size_t i) {
-    if (i >= m_elementos) return nullptr;
+char* TablaTexto::huecoNuevo(std::size_t i) {
     if (i >= m_huecos) reservarHuecos(std::max(i + 1, 2 * m_huecos));
-    if (i == m_largos.size())
-        m_largos.push_back(0);  // the next element, as a loader writes them
-    else if (i > m_largos.size())
-        m_largos.resize(i + 1, 0);
+    m_largos.resize(std::max(m_largos.size(), i + 1), 0);
     return m_bytes.get() + i * m_capacidad;
 }
 

@@ -45,8 +45,16 @@ public:
     TablaTexto& operator=(TablaTexto&&) noexcept = default;
 
 private:
-    // The slot of element i, the table grown to hold it; nullptr outside the table.
-    char* hueco(std::size_t i);
+    // The slot of element i, the table grown to hold it (i inside the table).
+    char* hueco(std::size_t i) {
+        if (i < m_largos.size()) return m_bytes.get() + i * m_capacidad;
+        if (i == m_largos.size() && i < m_huecos) {  // the next element, as a loader writes them
+            m_largos.push_back(0);
+            return m_bytes.get() + i * m_capacidad;
+        }
+        return huecoNuevo(i);
+    }
+    char* huecoNuevo(std::size_t i);
     void reservarHuecos(std::size_t n);
 
     // Slots of elements 0 .. the last one written; only the first m_largos[i]

@@ -9,8 +9,6 @@ namespace talvira {
 
 namespace {
 bool esContinuacion(unsigned char c) { return (c & 0xC0) == 0x80; }
-// How many characters blancos(n, c) gives.
-std::size_t cuantosBlancos(int n) { return n <= 1 ? 0 : static_cast<std::size_t>(std::min(n - 1, 80)); }
 }  // namespace
 
 namespace {
@@ -56,12 +54,6 @@ void anadirLatin(std::string& destino, std::string_view latin1) {
     destino.resize(inicio + 2 * latin1.size());
     char* fin = escribirLatin(destino.data() + inicio, latin1);
     destino.resize(static_cast<std::size_t>(fin - destino.data()));
-}
-
-AjusteLatin ajusteLatin(std::string_view latin1, int ancho) {
-    const std::size_t caracteres = static_cast<std::size_t>(std::max(ancho, 0));
-    const std::size_t propios = std::min(latin1.size(), caracteres);
-    return {latin1.substr(0, propios), std::min(caracteres - propios, cuantosBlancos(ancho))};
 }
 
 void anadirLatinAjustado(std::string& destino, std::string_view latin1, int ancho) {

@@ -26,7 +26,14 @@ struct AjusteLatin {
     std::string_view texto;
     std::size_t blancos;
 };
-AjusteLatin ajusteLatin(std::string_view latin1, int ancho);
+// How many characters blancos(n, c) gives: n − 1, at most 80.
+inline std::size_t cuantosBlancos(int n) { return n <= 1 ? 0 : static_cast<std::size_t>(n - 1 < 80 ? n - 1 : 80); }
+inline AjusteLatin ajusteLatin(std::string_view latin1, int ancho) {
+    const std::size_t caracteres = ancho > 0 ? static_cast<std::size_t>(ancho) : 0;
+    const std::size_t propios = latin1.size() < caracteres ? latin1.size() : caracteres;
+    const std::size_t faltan = caracteres - propios, tope = cuantosBlancos(ancho);
+    return {latin1.substr(0, propios), faltan < tope ? faltan : tope};
+}
 
 // Reverse of latinAUtf8 for the build tools. Returns nothing when the text holds a
 // character outside Latin-1 or is not valid UTF-8.
