@@ -146,16 +146,17 @@ std::optional<TextoFichero> leerTexto(const std::string& nombre, std::size_t max
         }
         // Line feed ends a line, a carriage return before it is dropped; a last line
         // without its line feed still counts.
-        std::string_view resto(r.texto.data(), r.texto.size());
         // Room for lines of 24 bytes and more at once (the data files' are longer).
         r.lineas.reserve(std::min(maximo, r.texto.size() / 24 + 1));
-        while (!resto.empty() && r.lineas.size() < maximo) {
-            const auto fin = resto.find('\n');
-            if (fin == std::string_view::npos && cortado) return std::nullopt;  // the line goes on past the limit
-            auto linea = resto.substr(0, fin);
-            if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
-            r.lineas.push_back(linea);
-            resto = fin == std::string_view::npos ? std::string_view() : resto.substr(fin + 1);
+        const char* p = r.texto.data();
+        const char* const fin = p + r.texto.size();
+        while (p < fin && r.lineas.size() < maximo) {
+            const auto* salto = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(fin - p)));
+            if (!salto && cortado) return std::nullopt;  // the line goes on past the limit
+            const char* finLinea = salto ? salto : fin;
+            if (finLinea > p && finLinea[-1] == '\r') --finLinea;
+            r.lineas.emplace_back(p, static_cast<std::size_t>(finLinea - p));
+            p = salto ? salto + 1 : fin;
         }
         if (cortado && r.lineas.size() < maximo) return std::nullopt;
         return r;
