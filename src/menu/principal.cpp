@@ -90,8 +90,8 @@ void Tform0::FormCreate() {
     else
         c.errorCarga = true;
 
-    m_figura = cargarLista(listas::figura);
-    m_puertaCuadros = cargarLista(listas::puerta);
+    // The figure's and the door's frames are read when first drawn (the figure
+    // walks in from outside the window, a door only moves when clicked).
     r.dibujoPuerta = QImage(listas::puerta.ancho, listas::puerta.alto, QImage::Format_RGB32);
     r.dibujoIcono = QImage(listas::figura.ancho, listas::figura.alto, QImage::Format_RGB32);
     m_anchoTesela = r.dibujoParte.width();
@@ -282,7 +282,8 @@ void Tform0::pilotoTimer() {
     const int x = kPasoFigura * m_tick + kFiguraX0;
     const int y = kFiguraY;
     m_sprite = true;
-    lienzo.ponerCapa(kCapaFigura, m_figura.value(m_cuadro), QRect(x, y, listas::figura.ancho, listas::figura.alto));
+    lienzo.ponerCapa(kCapaFigura, cargarListaUnaVez(m_figura, listas::figura).value(m_cuadro),
+                     QRect(x, y, listas::figura.ancho, listas::figura.alto));
     m_ultimaFigura = {x, y};
     ++m_tick;
     ++m_cuadro;
@@ -350,7 +351,7 @@ void Tform0::TimerPuertaTimer() {
     }
     const int y = m_puertaY0 - 10 * m_paso;
     m_sprite = true;
-    lienzo.ponerCapa(kCapaPuerta, m_puertaCuadros.value(m_cuadro),
+    lienzo.ponerCapa(kCapaPuerta, cargarListaUnaVez(m_puertaCuadros, listas::puerta).value(m_cuadro),
                      QRect(m_puertaX, y, listas::puerta.ancho, listas::puerta.alto));
     m_yAnterior = y;
     ++m_paso;
@@ -373,7 +374,7 @@ void Tform0::TimerZoomTimer() {
         auto& lienzo = *m_ui->mosaico;
         lienzo.ponerCapa(kCapaZoom, m_entorno.recursos.dibujoParte,
                          QRect(izquierda, arriba, derecha - izquierda, m_altoTesela + z));
-        lienzo.ponerCapa(kCapaPuerta, m_puertaCuadros.value(4),
+        lienzo.ponerCapa(kCapaPuerta, cargarListaUnaVez(m_puertaCuadros, listas::puerta).value(4),
                          QRect(m_puertaX, m_yAnterior, listas::puerta.ancho, listas::puerta.alto));
         return;
     }
