@@ -29,30 +29,16 @@ QPoint puntoDeRegion(const MapaRegiones& mapa, int region) {
 
 }  // namespace
 
-class TestGrados : public QObject {
+class TestGrados : public QObject, ExploradorEnPrueba {
     Q_OBJECT
-
-    ExploradorEnPrueba ex;
-    InstalacionPrueba* inst = nullptr;
-    TForm1* f1 = nullptr;
-    TForm6* f6 = nullptr;
-    TForm7* f7 = nullptr;
-    Tform0* menu = nullptr;
 
     const talvira::Comunes& c() const { return *inst->comunes; }
     int universidadLlamada(const std::string& nombre) const { return ::universidadLlamada(c(), nombre); }
     int gradoLlamado(const std::string& nombre) const { return ::gradoLlamado(c(), nombre); }
 
 private slots:
-    void init() {
-        QVERIFY(ex.montar(true));
-        inst = ex.inst.get();
-        menu = ex.menu;
-        f1 = ex.f1;
-        f6 = ex.f6;
-        f7 = ex.f7;
-    }
-    void cleanup() { ex.desmontar(); }
+    void init() { QVERIFY(montar(true)); }
+    void cleanup() { desmontar(); }
 
     void delMapaALosGradosDeUnaUniversidad() {
         auto* u = f1->ui();

@@ -56,16 +56,9 @@ QList<TextoPdf> textosDelPdf(const QString& pdf) {
 
 }  // namespace
 
-class TestGradosPantallas : public QObject {
+class TestGradosPantallas : public QObject, ExploradorEnPrueba {
     Q_OBJECT
 
-    ExploradorEnPrueba ex;
-    InstalacionPrueba* inst = nullptr;
-    TForm1* f1 = nullptr;
-    TForm6* f6 = nullptr;
-    TForm7* f7 = nullptr;
-
-    talvira::Comunes& c() { return *inst->comunes; }
     QString T(int n) { return qtexto(c().textos.t(n)); }
     int gradoLlamado(const std::string& nombre) { return ::gradoLlamado(c(), nombre); }
     int filaDe(const QListWidget* l, const QString& texto) { return static_cast<int>(lineas(l).indexOf(texto)); }
@@ -78,14 +71,10 @@ class TestGradosPantallas : public QObject {
 
 private slots:
     void init() {
-        QVERIFY(ex.montar());
-        inst = ex.inst.get();
-        f1 = ex.f1;
-        f6 = ex.f6;
-        f7 = ex.f7;
+        QVERIFY(montar());
         inst->plataforma.aceptarImpresion = false;  // the student cancels unless a test gives a PDF
     }
-    void cleanup() { ex.desmontar(); }
+    void cleanup() { desmontar(); }
 
     void elInformeDeUnGradoLlegaAlPdfConSusNegritas() {
         auto* u = f1->ui();
