@@ -1,7 +1,5 @@
 #pragma once
-// A program folder for window tests: every file of the compiled data set linked
-// into a temporary folder, with its own copy of the configuration so that a test
-// may rewrite it. The shared start-up runs on it.
+// The program folders of the window tests, and what the tests look up in them.
 
 #include "core/comunes.h"
 #include "core/texto.h"
@@ -17,7 +15,9 @@
 
 #include <memory>
 
-struct InstalacionPrueba {
+// A temporary program folder with the state the windows share, and the start-up
+// run on it: what every installation of the window tests is made of.
+struct CarpetaPrograma {
     QTemporaryDir carpeta;
     std::unique_ptr<talvira::Comunes> comunes = std::make_unique<talvira::Comunes>();
     Recursos recursos;
@@ -26,6 +26,18 @@ struct InstalacionPrueba {
     Entorno entorno{*comunes, recursos, plataforma, ventanas};
     bool arrancado = false;
 
+    QString ruta(const QString& nombre) const { return carpeta.filePath(nombre); }
+    // The shared start-up on the folder, pictures included.
+    void arrancar() {
+        arrancado = talvira::arrancar(*comunes, plataforma, carpeta.path().toStdString() + "/", {}, 900,
+                                      [this](talvira::Comunes& c) { recursos.cargar(c, plataforma); });
+    }
+};
+
+// A program folder for window tests: every file of the compiled data set linked
+// into a temporary folder, with its own copy of the configuration so that a test
+// may rewrite it. The shared start-up runs on it.
+struct InstalacionPrueba : CarpetaPrograma {
     InstalacionPrueba() {
         const QDir app(QStringLiteral(TALVIRA_APP_DIR));
         for (const auto& nombre : app.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -34,10 +46,8 @@ struct InstalacionPrueba {
             else
                 QFile::link(app.filePath(nombre), carpeta.filePath(nombre));
         }
-        arrancado = talvira::arrancar(*comunes, plataforma, carpeta.path().toStdString() + "/", {}, 900,
-                                      [this](talvira::Comunes& c) { recursos.cargar(c, plataforma); });
+        arrancar();
     }
-    QString ruta(const QString& nombre) const { return carpeta.filePath(nombre); }
 };
 
 // The number of the degree or university of the installed data set called

@@ -237,15 +237,8 @@ private:
 // Every file of the compiled data set linked into a temporary folder (subfolders
 // made anew, so that one document of "pdf" can be spoiled alone), the configuration
 // copied. The start-up and the creation of the windows run when the test says.
-struct Instalacion {
-    QTemporaryDir carpeta;
-    std::unique_ptr<talvira::Comunes> comunes = std::make_unique<talvira::Comunes>();
-    Recursos recursos;
-    PlataformaFalsa plataforma;
-    Ventanas ventanas;
-    Entorno entorno{*comunes, recursos, plataforma, ventanas};
+struct Instalacion : CarpetaPrograma {
     std::unique_ptr<TBienvenida> bienvenida;
-    bool arrancado = false;
     bool errorTrasArranque = false;
 
     Instalacion() {
@@ -270,11 +263,8 @@ struct Instalacion {
         for (auto& w : resto) delete w.data();
         ventanas = Ventanas{};
     }
-    QString ruta(const QString& relativa) const { return carpeta.filePath(relativa); }
-
     void arrancar() {
-        arrancado = talvira::arrancar(*comunes, plataforma, carpeta.path().toStdString() + "/", {}, 900,
-                                      [this](talvira::Comunes& c) { recursos.cargar(c, plataforma); });
+        CarpetaPrograma::arrancar();
         errorTrasArranque = comunes->errorCarga;
     }
     // The program body's creation: the splash, then every step in its order.
