@@ -53,7 +53,7 @@ bool cargarTabla100(const ContextoCarga& ctx, const std::string& nombre, TablaTe
     const auto& lineas = fichero->lineas;
     // The line, then the blanks that make it up to the width, cut at the width.
     const auto limite = static_cast<std::size_t>(std::max(ancho, 0));
-    const std::size_t relleno = blancos(ancho, ' ').size();
+    const std::size_t relleno = cuantosBlancos(ancho);
     const std::size_t n = std::min(lineas.size(), t.elementos() - 1);
     t.prever(n);
     for (std::size_t i = 0; i < n; ++i) t.ponerLatin(i + 1, lineas[i], relleno, limite);

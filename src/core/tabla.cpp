@@ -8,7 +8,6 @@
 
 namespace talvira {
 
-
 TablaTexto::TablaTexto(std::size_t elementos, std::size_t capacidad)
     : m_elementos(elementos), m_capacidad(capacidad) {}
 
@@ -67,35 +66,9 @@ bool TablaTexto::ponerLatin(std::size_t i, std::string_view latin1, std::size_t 
     char* const inicio = hueco(i);
     char* p = inicio;
     char* const fin = inicio + std::min(m_capacidad, limite);
+    // A character that does not fit whole ends the element, as poner cuts.
     bool cortado = false;
-    // A character that does not fit whole ends the element, as poner cuts. Runs
-    // of plain ASCII, most of the data, go eight bytes at a time.
-    const char* s = latin1.data();
-    const char* const finTexto = s + latin1.size();
-    while (s < finTexto) {
-        std::uint64_t ocho;
-        if (finTexto - s >= 8 && fin - p >= 8 && (std::memcpy(&ocho, s, 8), (ocho & 0x8080808080808080ULL) == 0)) {
-            std::memcpy(p, s, 8);
-            p += 8;
-            s += 8;
-            continue;
-        }
-        const auto c = static_cast<unsigned char>(*s++);
-        if (c < 0x80) {
-            if (p == fin) {
-                cortado = true;
-                break;
-            }
-            *p++ = static_cast<char>(c);
-        } else {
-            if (fin - p < 2) {
-                cortado = true;
-                break;
-            }
-            *p++ = static_cast<char>(0xC0 + c / 64);
-            *p++ = static_cast<char>(0x80 + c % 64);
-        }
-    }
+    p = escribirLatin(p, fin, latin1, cortado);
     const std::size_t caben = cortado ? 0 : std::min(blancos, static_cast<std::size_t>(fin - p));
     for (std::size_t k = 0; k < caben; ++k) p[k] = ' ';
     m_largos[i] = static_cast<std::uint32_t>(p + caben - inicio);

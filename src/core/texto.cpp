@@ -11,55 +11,14 @@ namespace {
 bool esContinuacion(unsigned char c) { return (c & 0xC0) == 0x80; }
 }  // namespace
 
-namespace {
-// Writes the UTF-8 form of a Latin-1 text at p (room for twice its length);
-// returns the end of what was written.
-char* escribirLatin(char* p, std::string_view latin1) {
-    const char* s = latin1.data();
-    const char* const fin = s + latin1.size();
-    while (s < fin) {
-        // Most of the data is plain ASCII: eight such bytes are copied at once.
-        std::uint64_t ocho;
-        if (fin - s >= 8 && (std::memcpy(&ocho, s, 8), (ocho & 0x8080808080808080ULL) == 0)) {
-            std::memcpy(p, s, 8);
-            p += 8;
-            s += 8;
-            continue;
-        }
-        const auto c = static_cast<unsigned char>(*s++);
-        if (c > 127) {
-            *p++ = static_cast<char>(0xC0 + c / 64);
-            *p++ = static_cast<char>(0x80 + c % 64);
-        } else {
-            *p++ = static_cast<char>(c);
-        }
-    }
-    return p;
-}
-}  // namespace
-
 std::string latinAUtf8(std::string_view latin1) {
     // Exactly the size it needs: the result is kept by whoever asked.
     const auto altos = static_cast<std::size_t>(
         std::count_if(latin1.begin(), latin1.end(), [](char c) { return static_cast<unsigned char>(c) > 127; }));
     std::string r(latin1.size() + altos, '\0');
-    escribirLatin(r.data(), latin1);
+    bool cortado = false;
+    escribirLatin(r.data(), r.data() + r.size(), latin1, cortado);
     return r;
-}
-
-void anadirLatin(std::string& destino, std::string_view latin1) {
-    // Room for the worst case, the real size after: the buffer a loader keeps
-    // grows once, and no byte is looked at twice.
-    const std::size_t inicio = destino.size();
-    destino.resize(inicio + 2 * latin1.size());
-    char* fin = escribirLatin(destino.data() + inicio, latin1);
-    destino.resize(static_cast<std::size_t>(fin - destino.data()));
-}
-
-void anadirLatinAjustado(std::string& destino, std::string_view latin1, int ancho) {
-    const auto ajuste = ajusteLatin(latin1, ancho);
-    anadirLatin(destino, ajuste.texto);
-    destino.append(ajuste.blancos, ' ');
 }
 
 std::optional<std::string> utf8ALatin(std::string_view utf8) {

@@ -4,6 +4,8 @@
 // sequence).
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,14 +16,41 @@ namespace talvira {
 // the single byte it is, so the result is always valid UTF-8.
 std::string latinAUtf8(std::string_view latin1);
 
-// The same conversion appended to `destino`: the loaders convert every line into
-// one buffer they keep, instead of a new string per line.
-void anadirLatin(std::string& destino, std::string_view latin1);
+// The same conversion written at p, up to `fin`: a character that does not fit
+// whole ends it (`cortado`). Returns the end of what was written.
+// (In the header: the loaders call it for every line of every file.)
+inline char* escribirLatin(char* p, char* fin, std::string_view latin1, bool& cortado) {
+    cortado = false;
+    const char* s = latin1.data();
+    const char* const finTexto = s + latin1.size();
+    while (s < finTexto) {
+        // Most of the data is plain ASCII: eight such bytes are copied at once.
+        std::uint64_t ocho;
+        if (finTexto - s >= 8 && fin - p >= 8 && (std::memcpy(&ocho, s, 8), (ocho & 0x8080808080808080ULL) == 0)) {
+            std::memcpy(p, s, 8);
+            p += 8;
+            s += 8;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(*s);
+        const std::ptrdiff_t bytes = c > 127 ? 2 : 1;
+        if (fin - p < bytes) {
+            cortado = true;
+            break;
+        }
+        ++s;
+        if (c > 127) {
+            *p++ = static_cast<char>(0xC0 + c / 64);
+            *p++ = static_cast<char>(0x80 + c % 64);
+        } else {
+            *p++ = static_cast<char>(c);
+        }
+    }
+    return p;
+}
 
-// Appends what ajustarAncho(latinAUtf8(latin1), ancho) gives, in one pass: each
-// Latin-1 byte is one character.
-void anadirLatinAjustado(std::string& destino, std::string_view latin1, int ancho);
-// What that is made of: the Latin-1 characters kept and the blanks added after them.
+// A line of `ancho` characters as ajustarAncho(latinAUtf8(latin1), ancho) gives it
+// (each Latin-1 byte is one character): the characters kept and the blanks after them.
 struct AjusteLatin {
     std::string_view texto;
     std::size_t blancos;
