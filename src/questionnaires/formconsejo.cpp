@@ -86,11 +86,9 @@ void TFormCon::prepararControles() {
     u.PanelResCon->setPalette(titulo);
 }
 
-// The centre's name and the school year fitted to the heading when the window
-// is first shown.
+// The heading fitted when the window is first shown.
 void TFormCon::primeraVista() {
-    encajarTexto(*m_ui->labelCentro, qtexto(talvira::quitarBlancos(m_entorno.comunes.nombreCentro)) +
-                                         QStringLiteral(" - ") + QLatin1String(talvira::kCursoEscolar));
+    encajarCentroYCurso(*m_ui->labelCentro);
 }
 
 void TFormCon::ponerTextos() {

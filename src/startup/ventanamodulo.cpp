@@ -2,6 +2,9 @@
 
 #include "menu/aviso.h"
 #include "core/comunes.h"
+#include "core/curso.h"
+#include "core/texto.h"
+#include "widgets/encajar.h"
 #include "widgets/lienzo.h"
 #include "menu/principal.h"
 #include "startup/recursos.h"
@@ -98,6 +101,11 @@ bool VentanaModulo::preguntarSalida() {
     if (v.form0) v.form0->show();
     terminarPrograma(m_entorno);
     return true;
+}
+
+void VentanaModulo::encajarCentroYCurso(QLabel& cabecera) const {
+    encajarTexto(cabecera, qtexto(talvira::quitarBlancos(m_entorno.comunes.nombreCentro)) + QStringLiteral(" - ") +
+                               QLatin1String(talvira::kCursoEscolar));
 }
 
 void VentanaModulo::showEvent(QShowEvent* e) {

@@ -67,6 +67,8 @@ struct Comunes;
 // scrolls it on a screen lower than altoMinimo. Returns the client area.
 QWidget* montarMarco(QWidget& ventana, const talvira::Comunes& c);
 
+class QLabel;
+
 class VentanaModulo : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(VentanaModulo)
@@ -105,6 +107,9 @@ protected:
     // The window's first show, before it is first drawn: what only a shown
     // window needs (see the head of this file).
     virtual void primeraVista() {}
+    // The centre's name and the school year fitted to a heading, as the module
+    // windows show them; in primeraVista().
+    void encajarCentroYCurso(QLabel& cabecera) const;
 
     void showEvent(QShowEvent* e) override;
 

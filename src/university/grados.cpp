@@ -69,11 +69,9 @@ void TForm1::pintarFondos() {
     m_ui->degradeini->lower();
 }
 
-// The centre's name and the school year fitted to the heading when the window
-// is first shown.
+// The heading fitted when the window is first shown.
 void TForm1::primeraVista() {
-    encajarTexto(*m_ui->labelCentro, qtexto(talvira::quitarBlancos(m_entorno.comunes.nombreCentro)) +
-                                         QStringLiteral(" - ") + QLatin1String(talvira::kCursoEscolar));
+    encajarCentroYCurso(*m_ui->labelCentro);
 }
 
 void TForm1::prepararControles() {

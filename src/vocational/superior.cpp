@@ -78,11 +78,9 @@ void TForm8::prepararControles() {
     m_lugares->listarSiempreProvincias(true);
 }
 
-// The centre's name and the school year fitted to the heading when the window
-// is first shown.
+// The heading fitted when the window is first shown.
 void TForm8::primeraVista() {
-    encajarTexto(*m_ui->labelCentro, qtexto(talvira::quitarBlancos(m_entorno.comunes.nombreCentro)) +
-                                         QStringLiteral(" - ") + QLatin1String(talvira::kCursoEscolar));
+    encajarCentroYCurso(*m_ui->labelCentro);
 }
 
 void TForm8::ponerTextos() {
