@@ -12,7 +12,7 @@ namespace talvira {
 
 class Textos {
 public:
-    static constexpr int kUltimo = 831;
+    static constexpr int kUltimo = 910;
 
     // Capacity in bytes of text n; 0 for a line that feeds no text.
     static int capacidad(int n);
