@@ -147,6 +147,14 @@ std::string pista(const Nodo& nodo) {
     return nodo.lineas[0] + " " + nodo.lineas[1] + " " + nodo.lineas[2];
 }
 
+int nodoDeTema(int tema) {
+    for (int n = 2; n <= kNodos; ++n) {
+        const AccionNodo a = accionNodo(n);
+        if (a.accion == Accion::tema && a.numero == tema) return n;
+    }
+    return 0;
+}
+
 AccionNodo accionNodo(int n) {
     using M = MasInformacion;
     const auto informe = [](int k) { return AccionNodo{Accion::informe, k, {}}; };

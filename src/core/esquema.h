@@ -97,6 +97,8 @@ struct AccionNodo {
     int nombreModalidad = 0;  // its name (an interface text)
 };
 AccionNodo accionNodo(int n);  // n = 2..51
+// The first node whose list is topic `tema`; 0 when no node shows it.
+int nodoDeTema(int tema);
 
 // Where a node's list opens (window pixels) and how it grows.
 struct GeometriaLista {

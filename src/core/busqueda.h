@@ -1,0 +1,88 @@
+#pragma once
+// The search across everything the program knows: university degrees and double
+// degrees, grado superior, grado medio and basic vocational titles, certificates
+// of professionalism (by name and by code), professions and the information
+// topics of the itineraries chart. The index is built once, at start-up, from
+// the tables the windows have loaded, in the interface language; in another
+// language each entry also carries its Castilian name, read from the Castilian
+// files beside the program (a pupil may know a title that way).
+//
+// Matching ignores case, accents and punctuation ("enfermeria" finds
+// "Enfermería"); every word of the query must be found. Results come grouped by
+// kind, the best matches first: the whole name, then the start of the name,
+// whole words, starts of words, and last a word found inside another.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvira {
+
+struct Comunes;
+
+// The kinds of result, in the order their groups are shown.
+enum class TipoResultado { grado, doble, superior, medio, basica, certificado, profesion, tema };
+inline constexpr int kTiposResultado = 8;
+
+// One thing that can be found and the window place that shows it.
+struct ElementoBusqueda {
+    TipoResultado tipo = TipoResultado::grado;
+    // The item: the degree (line of "carreran"), the title line of its titles
+    // file (basic titles: the line once the family lines are moved aside), the
+    // certificate line (likewise), the profession, the topic number.
+    int clave = 0;
+    int clave2 = 0;          // a double degree's second degree
+    std::string nombre;      // as shown, in the interface language
+    std::string castellano;  // its Castilian name, when another language is loaded and it differs
+    std::string detalle;     // the family, the area or the certificate's code
+    std::string codigo;      // a code found as the name is (certificates)
+};
+
+// One hit: the entry, how good the match is (0 best) and whether it was found
+// through its Castilian name only.
+struct Coincidencia {
+    ElementoBusqueda elemento;
+    int calidad = 0;
+    bool porCastellano = false;
+};
+
+// The hits of one kind, best first, at most the number asked; `total` counts
+// them all.
+struct GrupoBusqueda {
+    TipoResultado tipo = TipoResultado::grado;
+    std::vector<Coincidencia> coincidencias;
+    std::size_t total = 0;
+};
+
+// A text as the search compares it: lower case, without accents (the Latin-1
+// letters and "l·l" folded to their plain letters), every other character a
+// single blank between words.
+std::string normalizarBusqueda(std::string_view utf8);
+
+class IndiceBusqueda {
+public:
+    // Entries with an empty name are not added; an entry of the same kind and
+    // name as an earlier one is not added twice.
+    void anadir(ElementoBusqueda e);
+    std::size_t size() const { return m_elementos.size(); }
+
+    // Queries shorter than two letters or digits find nothing. Only the kinds
+    // with hits are returned, in the order of TipoResultado.
+    std::vector<GrupoBusqueda> buscar(std::string_view consulta, std::size_t maximoPorTipo) const;
+
+private:
+    struct Normalizado {
+        std::string nombre, castellano, codigo;
+    };
+    std::vector<ElementoBusqueda> m_elementos;
+    std::vector<Normalizado> m_normalizados;
+};
+
+// The index of the tables loaded in `c`. When c.idiomaEnCarpeta, the Castilian
+// names are read from the files of the same names in `carpetaCastellano` ("" for
+// the current folder, the program's); a missing Castilian file only leaves those
+// names out.
+IndiceBusqueda indiceBusqueda(const Comunes& c, const std::string& carpetaCastellano);
+
+}  // namespace talvira
