@@ -7,6 +7,7 @@
 #include "guides/formlomce.h"
 #include "menu/aviso.h"
 #include "menu/bienvenidaU.h"
+#include "menu/buscador.h"
 #include "menu/form_menu.h"
 #include "menu/principal.h"
 #include "questionnaires/asistente.h"
@@ -34,6 +35,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include <cstdlib>
@@ -214,6 +216,92 @@ void crearAsistente(Entorno& e) {
 
 }  // namespace
 
+// The search: the main menu's button and Ctrl+F in any window open it in place
+// of the window in front, to which leaving it returns; a hit opens the window
+// that shows it, at the item, and leaving that window comes back to the search.
+namespace {
+
+// The search's opener, as far as it is known: the window to which leaving the
+// search returns.
+using AbridorBusqueda = std::shared_ptr<QPointer<QWidget>>;
+
+template <class Ventana, class Apertura>
+void abrirDesdeBusqueda(TFormBuscar& busqueda, const AbridorBusqueda& abridor, Ventana* w, Apertura abrir) {
+    if (!w) return;
+    if (abridor->data() == w) {
+        // The search was opened over this very window: the search takes its place,
+        // so that leaving the window, then the search, goes where leaving the window went.
+        busqueda.abiertaEnLugarDe(*w);
+        *abridor = nullptr;
+    }
+    w->abiertaDesde(&busqueda, VentanaModulo::Procedencia::menu);
+    busqueda.hide();
+    w->show();
+    w->raise();
+    abrir(*w);  // shown first: what it puts beside itself (the star map) finds it in place
+}
+
+void abrirResultado(Ventanas& v, TFormBuscar& b, const AbridorBusqueda& abridor,
+                    const talvira::ElementoBusqueda& r) {
+    using T = talvira::TipoBusqueda;
+    const int k = r.clave;
+    switch (r.tipo) {
+        case T::grado:
+            return abrirDesdeBusqueda(b, abridor, v.form1, [k](TForm1& f) { f.abrirEnGrado(k); });
+        case T::doble:
+            return abrirDesdeBusqueda(b, abridor, v.form1, [k](TForm1& f) { f.abrirEnDobles(k); });
+        case T::superior:
+            return abrirDesdeBusqueda(b, abridor, v.form8, [k](TForm8& f) { f.abrirEnTitulo(k); });
+        case T::medio:
+            return abrirDesdeBusqueda(b, abridor, v.form3, [k](TForm3& f) { f.abrirEnTitulo(k); });
+        case T::basica:
+            return abrirDesdeBusqueda(b, abridor, v.fIniPro, [k](TFIniPro& f) { f.abrirEnTitulo(k); });
+        case T::certificado:
+            return abrirDesdeBusqueda(b, abridor, v.certifica,
+                                      [k](TCertifica& f) { f.abrirEnCertificado(k); });
+        case T::profesion:
+            return abrirDesdeBusqueda(b, abridor, v.profe, [k](Tprofe& f) { f.mostrarProfesion(k); });
+        case T::tema:
+            return abrirDesdeBusqueda(b, abridor, v.form2, [k](TForm2& f) { f.abrirEnTema(k); });
+    }
+}
+
+void crearBuscador(Entorno& e) {
+    auto& v = e.ventanas;
+    auto* w = new TFormBuscar(e);
+    v.buscador = w;
+    auto abridor = std::make_shared<QPointer<QWidget>>();
+    auto abrir = [w, abridor, &v](QWidget* desde) {
+        if (desde != w) {
+            *abridor = desde;
+            w->abiertaDesde(desde, VentanaModulo::Procedencia::menu);
+            // every window on show is covered; leaving the search shows the one it came from
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t != w && t->isVisible() &&
+                    (t == v.form0 || t == v.form7 || qobject_cast<VentanaModulo*>(t)))
+                    t->hide();
+            w->show();
+            w->raise();
+        }
+        w->abrir();
+    };
+    if (auto* menu = v.form0) {
+        QObject::connect(menu, &Tform0::busquedaPedida, w, [abrir, menu] { abrir(menu); });
+        // Ctrl+F wherever the student is; a modal dialog in front keeps it for itself
+        auto* atajo = new QShortcut(QKeySequence::Find, menu);
+        atajo->setContext(Qt::ApplicationShortcut);
+        QObject::connect(atajo, &QShortcut::activated, w, [abrir, menu] {
+            QWidget* activa = QApplication::activeWindow();
+            if (activa && (activa == menu || qobject_cast<VentanaModulo*>(activa))) abrir(activa);
+        });
+    }
+    QObject::connect(
+        w, &TFormBuscar::resultadoElegido, w,
+        [&v, w, abridor](const talvira::ElementoBusqueda& r) { abrirResultado(v, *w, abridor, r); });
+}
+
+}  // namespace
+
 std::vector<PasoCreacion> pasosCreacion() {
     auto crearExplorador = [](Entorno& e) {
         auto* w = new TForm1(e);
@@ -329,6 +417,8 @@ std::vector<PasoCreacion> pasosCreacion() {
              enlazarEsquema(e.ventanas);
          },
          0},
+        // Last: its index is built from the tables every window before it has loaded.
+        {"TFormBuscar", crearBuscador, 0},
     };
 }
 

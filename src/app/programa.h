@@ -62,7 +62,7 @@ void enlazarCatalogo(Ventanas& v);
 // buttons open one view of it. Runs when the grado superior window is created.
 void enlazarSuperior(Ventanas& v);
 
-// The eighteen windows, in creation order.
+// The eighteen windows, in creation order, and the search after them.
 std::vector<PasoCreacion> pasosCreacion();
 
 int ejecutarPrograma(int argc, char** argv);

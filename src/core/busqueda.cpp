@@ -41,23 +41,36 @@ char32_t siguiente(std::string_view s, std::size_t& i) {
     return cp;
 }
 
+// Where word `w` is found in `s`: 2 a whole word, 3 the start of a word, 4
+// inside a word; 5 when only its stem (a word of six letters or more less its
+// last two, "mecanica" → "mecani") starts a word, so that "enfermeria" also
+// finds "enfermero"; 6 when not at all.
+int lugarDePalabra(const std::string& s, const std::string& w) {
+    int mejor = 6;
+    for (auto pos = s.find(w); pos != std::string::npos && mejor > 2; pos = s.find(w, pos + 1)) {
+        const bool empieza = pos == 0 || s[pos - 1] == ' ';
+        const bool acaba = pos + w.size() == s.size() || s[pos + w.size()] == ' ';
+        mejor = std::min(mejor, empieza ? (acaba ? 2 : 3) : 4);
+    }
+    if (mejor < 6 || w.size() < 6) return mejor;
+    const std::string_view raiz = std::string_view(w).substr(0, w.size() - 2);
+    for (auto pos = s.find(raiz); pos != std::string::npos; pos = s.find(raiz, pos + 1))
+        if (pos == 0 || s[pos - 1] == ' ') return 5;
+    return 6;
+}
+
 // How well the query `q` (normalised, its words `palabras`) matches the
-// normalised text `s`: 0 the whole text, 1 its start, 2 every word a whole word,
-// 3 every word the start of a word, 4 some word inside another; -1 no match.
+// normalised text `s`: 0 the whole text, 1 its start, else the worst place of
+// its words (lugarDePalabra); -1 no match.
 int calidad(const std::string& s, const std::string& q, const std::vector<std::string>& palabras) {
     if (s.empty()) return -1;
     if (s == q) return 0;
     if (s.starts_with(q)) return 1;
     int peor = 2;
     for (const auto& w : palabras) {
-        int mejor = 5;
-        for (auto pos = s.find(w); pos != std::string::npos && mejor > 2; pos = s.find(w, pos + 1)) {
-            const bool empieza = pos == 0 || s[pos - 1] == ' ';
-            const bool acaba = pos + w.size() == s.size() || s[pos + w.size()] == ' ';
-            mejor = std::min(mejor, empieza ? (acaba ? 2 : 3) : 4);
-        }
-        if (mejor == 5) return -1;
-        peor = std::max(peor, mejor);
+        const int lugar = lugarDePalabra(s, w);
+        if (lugar == 6) return -1;
+        peor = std::max(peor, lugar);
     }
     return peor;
 }
@@ -114,7 +127,7 @@ std::string codigoCertificado(std::string_view detalle) {
 void anadirTitulosFp(IndiceBusqueda& indice, const Comunes& c, TipoFp tipo, const FicheroCastellano& cas) {
     const TablaTexto& t = tablaTitulos(c, tipo);
     const int num = numLineasTitulos(c, tipo);
-    const auto resultado = tipo == TipoFp::superior ? TipoResultado::superior : TipoResultado::medio;
+    const auto resultado = tipo == TipoFp::superior ? TipoBusqueda::superior : TipoBusqueda::medio;
     std::string familia;
     for (int n = 1; n <= num; ++n) {
         const std::string_view linea = t[static_cast<std::size_t>(n)];
@@ -209,7 +222,7 @@ std::vector<GrupoBusqueda> IndiceBusqueda::buscar(std::string_view consulta,
     if (std::count_if(q.begin(), q.end(), [](char ch) { return ch != ' '; }) < 2) return grupos;
     const auto palabras = palabrasDe(q);
 
-    std::array<std::vector<Coincidencia>, kTiposResultado> porTipo;
+    std::array<std::vector<Coincidencia>, kTiposBusqueda> porTipo;
     for (std::size_t i = 0; i < m_elementos.size(); ++i) {
         const auto& n = m_normalizados[i];
         const int propia = calidad(n.nombre, q, palabras);
@@ -224,7 +237,7 @@ std::vector<GrupoBusqueda> IndiceBusqueda::buscar(std::string_view consulta,
         porTipo[static_cast<std::size_t>(m_elementos[i].tipo)].push_back(
             {m_elementos[i], mejor, porCastellano});
     }
-    for (int k = 0; k < kTiposResultado; ++k) {
+    for (int k = 0; k < kTiposBusqueda; ++k) {
         auto& lista = porTipo[static_cast<std::size_t>(k)];
         if (lista.empty()) continue;
         // Best match first; then the own name before the Castilian one, the shorter name first.
@@ -232,7 +245,7 @@ std::vector<GrupoBusqueda> IndiceBusqueda::buscar(std::string_view consulta,
             return std::tuple(a.calidad, a.porCastellano, longitudCaracteres(a.elemento.nombre)) <
                    std::tuple(b.calidad, b.porCastellano, longitudCaracteres(b.elemento.nombre));
         });
-        GrupoBusqueda g{static_cast<TipoResultado>(k), {}, lista.size()};
+        GrupoBusqueda g{static_cast<TipoBusqueda>(k), {}, lista.size()};
         if (lista.size() > maximoPorTipo) lista.resize(maximoPorTipo);
         g.coincidencias = std::move(lista);
         grupos.push_back(std::move(g));
@@ -250,7 +263,7 @@ IndiceBusqueda indiceBusqueda(const Comunes& c, const std::string& carpetaCastel
     auto gradoCastellano = [&](int d) { return recortar(carreran.linea(d)); };
     for (int d = 1; d <= numGrados(c); ++d) {
         const std::string nombre = nombreGrado(d);
-        indice.anadir({TipoResultado::grado, d, 0, nombre, otroNombre(nombre, gradoCastellano(d)), {}, {}});
+        indice.anadir({TipoBusqueda::grado, d, 0, nombre, otroNombre(nombre, gradoCastellano(d)), {}, {}});
     }
 
     // A double degree once, whichever centre teaches it and in whichever order.
@@ -263,7 +276,7 @@ IndiceBusqueda indiceBusqueda(const Comunes& c, const std::string& carpetaCastel
             const std::string cas =
                 otro ? gradoCastellano(par.grado1) + " + " + gradoCastellano(par.grado2) : std::string{};
             indice.anadir(
-                {TipoResultado::doble, par.grado1, par.grado2, nombre, otroNombre(nombre, cas), {}, {}});
+                {TipoBusqueda::doble, par.grado1, par.grado2, nombre, otroNombre(nombre, cas), {}, {}});
         }
 
     anadirTitulosFp(indice, c, TipoFp::superior, castellano("fp"));
@@ -275,7 +288,7 @@ IndiceBusqueda indiceBusqueda(const Comunes& c, const std::string& carpetaCastel
             c.tablaFpBasica, c.numFpBasica, 3,
             [&](int n, const std::string& nombre, const std::string& familia) {
                 const auto cas = recortar(columnasDesde(fpba.linea(n + kLineasApartadas), 3));
-                indice.anadir({TipoResultado::basica, n, 0, nombre, otroNombre(nombre, cas), familia, {}});
+                indice.anadir({TipoBusqueda::basica, n, 0, nombre, otroNombre(nombre, cas), familia, {}});
             });
     }
 
@@ -287,7 +300,7 @@ IndiceBusqueda indiceBusqueda(const Comunes& c, const std::string& carpetaCastel
                                      ? codigoCertificado(c.tablaCertificah[static_cast<std::size_t>(n)])
                                      : std::string{};
             std::string detalle = codigo.empty() ? area : codigo + " - " + area;
-            indice.anadir({TipoResultado::certificado, n, 0, nombre, otroNombre(nombre, cas),
+            indice.anadir({TipoBusqueda::certificado, n, 0, nombre, otroNombre(nombre, cas),
                            std::move(detalle), std::move(codigo)});
         });
 
@@ -297,7 +310,7 @@ IndiceBusqueda indiceBusqueda(const Comunes& c, const std::string& carpetaCastel
         const std::string nombre = recortar(profesiones[p].nombre);
         const auto cas = recortar(columnas(profesio.linea(static_cast<int>(p)), 11, 50));
         indice.anadir(
-            {TipoResultado::profesion, static_cast<int>(p), 0, nombre, otroNombre(nombre, cas), {}, {}});
+            {TipoBusqueda::profesion, static_cast<int>(p), 0, nombre, otroNombre(nombre, cas), {}, {}});
     }
 
     // The topics a node of the itineraries chart shows, each once.
@@ -311,7 +324,7 @@ IndiceBusqueda indiceBusqueda(const Comunes& c, const std::string& carpetaCastel
         if (a.accion != esquema::Accion::tema || !temas.insert(a.numero).second) continue;
         const std::string nombre = encabezadoTema(c.tablaInforma, c.numInforma, a.numero);
         const std::string cas = encabezadoTema(informaCastellana, informa.num(), a.numero);
-        indice.anadir({TipoResultado::tema, a.numero, 0, nombre, otroNombre(nombre, cas), {}, {}});
+        indice.anadir({TipoBusqueda::tema, a.numero, 0, nombre, otroNombre(nombre, cas), {}, {}});
     }
     return indice;
 }

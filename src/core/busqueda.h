@@ -10,7 +10,8 @@
 // Matching ignores case, accents and punctuation ("enfermeria" finds
 // "Enfermería"); every word of the query must be found. Results come grouped by
 // kind, the best matches first: the whole name, then the start of the name,
-// whole words, starts of words, and last a word found inside another.
+// whole words, starts of words, a word found inside another, and last a word of
+// the same stem ("mecanica" finds "Mecánico").
 
 #include <cstddef>
 #include <string>
@@ -22,12 +23,12 @@ namespace talvira {
 struct Comunes;
 
 // The kinds of result, in the order their groups are shown.
-enum class TipoResultado { grado, doble, superior, medio, basica, certificado, profesion, tema };
-inline constexpr int kTiposResultado = 8;
+enum class TipoBusqueda { grado, doble, superior, medio, basica, certificado, profesion, tema };
+inline constexpr int kTiposBusqueda = 8;
 
 // One thing that can be found and the window place that shows it.
 struct ElementoBusqueda {
-    TipoResultado tipo = TipoResultado::grado;
+    TipoBusqueda tipo = TipoBusqueda::grado;
     // The item: the degree (line of "carreran"), the title line of its titles
     // file (basic titles: the line once the family lines are moved aside), the
     // certificate line (likewise), the profession, the topic number.
@@ -50,7 +51,7 @@ struct Coincidencia {
 // The hits of one kind, best first, at most the number asked; `total` counts
 // them all.
 struct GrupoBusqueda {
-    TipoResultado tipo = TipoResultado::grado;
+    TipoBusqueda tipo = TipoBusqueda::grado;
     std::vector<Coincidencia> coincidencias;
     std::size_t total = 0;
 };
@@ -68,7 +69,7 @@ public:
     std::size_t size() const { return m_elementos.size(); }
 
     // Queries shorter than two letters or digits find nothing. Only the kinds
-    // with hits are returned, in the order of TipoResultado.
+    // with hits are returned, in the order of TipoBusqueda.
     std::vector<GrupoBusqueda> buscar(std::string_view consulta, std::size_t maximoPorTipo) const;
 
 private:

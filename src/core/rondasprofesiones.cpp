@@ -236,6 +236,7 @@ int RondasProfesiones::numLargasElegidas() const {
 }
 
 void RondasProfesiones::empezar() {
+    m_profesionSuelta = false;
     m_si.resize(indice(m_d.numFrasesLargas() + 1), false);
     m_indice = -2;
     responder(true);
@@ -292,6 +293,19 @@ void RondasProfesiones::siguiente() {
         default:
             break;
     }
+}
+
+void RondasProfesiones::verProfesion(int p) {
+    if (p < 1 || p > m_d.numProfesiones()) return;
+    const auto& prof = m_d.profesiones[static_cast<std::size_t>(p)];
+    m_actividades.clear();
+    for (int a = 1; a <= m_d.numActividades(); ++a) {
+        const auto& codigo = m_d.actividades[static_cast<std::size_t>(a)].codigo;
+        if (codigo == prof.actividad1 || codigo == prof.actividad2) m_actividades.push_back({a, 0});
+    }
+    m_profesiones = {p};
+    m_paso = Paso::resultados;
+    m_profesionSuelta = true;
 }
 
 void RondasProfesiones::atras() {

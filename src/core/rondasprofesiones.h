@@ -106,6 +106,10 @@ public:
     void atras();
     // A click on position k (from 1) of the list shown in round 2 or 3.
     void pulsarCorta(int k);
+    // The results of profession p alone, reached without the rounds (the
+    // search): its activities (unscored) and the profession, until empezar().
+    void verProfesion(int p);
+    bool profesionSuelta() const { return m_profesionSuelta; }
 
     Paso paso() const { return m_paso; }
     // The long sentence shown (from 1) while answering.
@@ -142,6 +146,7 @@ private:
     std::vector<bool> m_marcasRonda3;
     std::vector<ActividadPuntuada> m_actividades;
     std::vector<int> m_profesiones;
+    bool m_profesionSuelta = false;  // the results are verProfesion's
 };
 
 }  // namespace talvira

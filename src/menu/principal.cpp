@@ -27,6 +27,9 @@
 
 namespace {
 
+// The search button's caption and hint.
+constexpr int kTextoBuscar = 834, kPistaBuscar = 849;
+
 QString texto(const talvira::Textos& t, std::initializer_list<int> lineas, const char* separador = "\n") {
     QStringList partes;
     for (int n : lineas) partes << QString::fromStdString(t.t(n));
@@ -174,7 +177,8 @@ void Tform0::FormCreate() {
                        static_cast<QWidget*>(m_ui->LabelProfe), static_cast<QWidget*>(m_ui->LabelCuesB),
                        static_cast<QWidget*>(m_ui->LabelCuesE), static_cast<QWidget*>(m_ui->LabelOrientador),
                        static_cast<QWidget*>(m_ui->LabelAsistente), static_cast<QWidget*>(m_ui->LabelConfig),
-                       static_cast<QWidget*>(m_ui->LabelDejar), static_cast<QWidget*>(m_ui->BotRetroce)}) {
+                       static_cast<QWidget*>(m_ui->LabelDejar), static_cast<QWidget*>(m_ui->BotBuscar),
+                       static_cast<QWidget*>(m_ui->BotRetroce)}) {
         if (anterior) setTabOrder(anterior, w);
         anterior = w;
     }
@@ -190,9 +194,10 @@ void Tform0::FormCreate() {
     connect(m_ui->ButtonGrabar, &QPushButton::clicked, this, &Tform0::ButtonGrabarClick);
     connect(m_ui->ButtonRetroConf, &QPushButton::clicked, this, &Tform0::ButtonRetroConfClick);
     connect(m_ui->BotRetroce, &QPushButton::clicked, this, &Tform0::BotRetroceClick);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_ui->LabelConfig, m_ui->LabelDejar, m_ui->ImageDejar,
-                                         m_ui->BotRetroce, m_ui->ButtonGrabar, m_ui->ButtonRetroConf})
+    connect(m_ui->BotBuscar, &QPushButton::clicked, this, &Tform0::busquedaPedida);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_ui->LabelConfig, m_ui->LabelDejar, m_ui->ImageDejar,
+                                                      m_ui->BotRetroce, m_ui->BotBuscar, m_ui->ButtonGrabar,
+                                                      m_ui->ButtonRetroConf})
         w->setCursor(Qt::PointingHandCursor);
     // The window previews key presses: Escape closes it whichever control has the focus.
     qApp->installEventFilter(this);
@@ -233,6 +238,8 @@ void Tform0::ponerTextos() {
     m_ui->LabelDejar->setToolTip(QString::fromStdString(t.t(580)));
     m_ui->ImageDejar->setToolTip(QString::fromStdString(t.t(580)));
     m_ui->LabelDejar->ponerColorLetra(QColor(0x00, 0x00, 0xFF));
+    m_ui->BotBuscar->setText(QString::fromStdString(t.t(kTextoBuscar)));
+    m_ui->BotBuscar->setToolTip(QString::fromStdString(t.t(kPistaBuscar)));
     m_ui->LabelAno->setText(QLatin1String(talvira::kCursoEscolar));
     for (Etiqueta* e : {m_ui->LabelCentro, m_ui->LabelAno}) {
         e->ponerColores(qcolor(c.colorLetra), qcolor(c.colorResalte));
@@ -260,6 +267,7 @@ void Tform0::ponerLetras() {
     QFont negrita = m_ui->BotRetroce->font();
     negrita.setBold(true);
     m_ui->BotRetroce->setFont(negrita);
+    m_ui->BotBuscar->setFont(negrita);
     // The centre's name, and the year under it, are centred on x = 512.
     for (auto [etiqueta, arriba] : {std::pair{m_ui->LabelCentro, 624}, std::pair{m_ui->LabelAno, 648}}) {
         etiqueta->adjustSize();

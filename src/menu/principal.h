@@ -40,6 +40,8 @@ public:
 signals:
     // The menu's first show (the splash is closed then).
     void mostradoPorPrimeraVez();
+    // The search button: the search should open over the menu.
+    void busquedaPedida();
 
 public:
     // True when a picture of the menu was missing: the program must end at once.

@@ -153,6 +153,12 @@ void PanelEsquema::avanzarEsquema() {
     }
 }
 
+void PanelEsquema::mostrarNodo(int nodo) {
+    for (int etapa = 0; m_animandose && etapa <= e::kEtapas + 1; ++etapa) avanzarEsquema();
+    if (!m_listaCerrada) cerrarLista();
+    b48Click(nodo);
+}
+
 void PanelEsquema::cerrarEsquema() {
     if (m_visible) {
         m_nuevo = true;

@@ -51,6 +51,9 @@ public:
     void avanzarEsquema();
     // Leaving the window: the next showing animates again from stage 0.
     void cerrarEsquema();
+    // The chart finished at once and node n's list open (a topic reached from
+    // elsewhere); only once the chart is open.
+    void mostrarNodo(int nodo);
 
     // Event handlers (public so that tests drive them; the timer tick by tick).
     void FormClick();

@@ -60,6 +60,9 @@ public:
     // Opening from the main menu: door 4 (chart and LOMCE) and door 9 (questionnaire).
     void abrirItinerarios();
     void abrirCuestionario();
+    // Opening at information topic `tema` (the search): the chart, finished,
+    // with the list of the node that shows the topic.
+    void abrirEnTema(int tema);
 
     // Event handlers (public so that tests drive them; the balloon tick by tick).
     void botCuestioMouseMove();

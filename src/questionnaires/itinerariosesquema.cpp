@@ -2,6 +2,7 @@
 // the window, opened by the chart button, and its requests for other windows
 // become the window's own signals.
 
+#include "core/esquema.h"
 #include "questionnaires/esquemaitinerarios.h"
 #include "questionnaires/itinerarios.h"
 #include "ui_itinerarios.h"
@@ -12,6 +13,14 @@ void TForm2::prepararEsquema() {
     connect(m_esquema, &PanelEsquema::certificadosPedidos, this, &TForm2::certificadosPedidos);
     connect(m_esquema, &PanelEsquema::basicaPedida, this, &TForm2::basicaPedida);
     connect(m_esquema, &PanelEsquema::gradoMedioPedido, this, &TForm2::gradoMedioPedido);
+}
+
+void TForm2::abrirEnTema(int tema) {
+    abrirItinerarios();
+    const int nodo = talvira::esquema::nodoDeTema(tema);
+    if (nodo == 0) return;
+    BotItinerariosClick();
+    m_esquema->mostrarNodo(nodo);
 }
 
 void TForm2::BotItinerariosClick() {

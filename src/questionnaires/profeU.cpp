@@ -158,6 +158,12 @@ void Tprofe::BotCuestioClick() {
     TimerFrase.start();
 }
 
+void Tprofe::mostrarProfesion(int p) {
+    pararTemporizadores();
+    m_rondas.verProfesion(p);
+    if (m_rondas.paso() == Paso::resultados) mostrarResultados();
+}
+
 void Tprofe::botSiClick() {
     responder(true);
 }
@@ -312,6 +318,10 @@ void Tprofe::BotFraSigClick() {
 }
 
 void Tprofe::BotFraRetClick() {
+    if (m_rondas.profesionSuelta()) {  // no rounds behind a profession looked up: a new run
+        BotCuestioClick();
+        return;
+    }
     m_rondas.atras();
     mostrarPaso();
 }

@@ -36,6 +36,9 @@ public:
 
     // The entry point: a new run from the introduction.
     void BotCuestioClick();
+    // Profession p's results (the search): its activities, the profession and
+    // the studies that lead to it; back starts a new run.
+    void mostrarProfesion(int p);
 
     // Event handlers (public so that tests drive them; timers tick by tick).
     void botSiClick();

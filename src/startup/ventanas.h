@@ -24,6 +24,7 @@ class TFormCat;
 class TFlomce;
 class TFormNota;
 class TFormOrientador;
+class TFormBuscar;
 class QWidget;
 
 struct Ventanas {
@@ -49,4 +50,5 @@ struct Ventanas {
     Tprofe* profe = nullptr;                // professional-interest questionnaire
     TFormCat* formCat = nullptr;            // catalogue of titles
     TFlomce* flomce = nullptr;              // LOMCE implementation
+    TFormBuscar* buscador = nullptr;        // the search, created last
 };

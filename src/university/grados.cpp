@@ -30,6 +30,8 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include <algorithm>
+
 TForm1::TForm1(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("Form1")) {
     auto& c = entorno.comunes;
     pintarFondos();
@@ -312,6 +314,39 @@ void TForm1::comunidadEnEstrellas(int region) {
 std::vector<std::string> TForm1::textoRequisitos(int d) {
     m_estado.carreraActual = d;
     return m_carreras->lineasRequisitos(d, false);
+}
+
+namespace {
+
+// The row of `lista` that stands for degree d; -1 when none.
+int filaDeGrado(const std::vector<int>& lista, int d) {
+    const auto i = std::find(lista.begin(), lista.end(), d);
+    return i == lista.end() ? -1 : static_cast<int>(i - lista.begin());
+}
+
+}  // namespace
+
+void TForm1::abrirEnGrado(int d) {
+    const auto& c = m_entorno.comunes;
+    if (d < 1 || d > talvira::numGrados(c)) return;
+    alMenu();
+    menunuevo1Click();
+    const int rama = talvira::ramaGrado(c, d);
+    if (rama >= 1 && rama <= m_ui->Listramas->count()) {
+        ListramasClick(rama - 1);
+        const int fila = filaDeGrado(m_estado.lineaAGrado, d);
+        if (fila >= 0) m_ui->listgrados->setCurrentRow(fila);
+    }
+    m_carreras->elegirGrado(d);
+}
+
+void TForm1::abrirEnDobles(int d) {
+    alMenu();
+    BotDoblesClick();
+    const int fila = filaDeGrado(m_estado.lineaDobles, d);
+    if (fila < 0) return;
+    m_ui->ListComunidad->setCurrentRow(fila);
+    ListComunidadClick(fila);
 }
 
 // ---- Menu ----------------------------------------------------------------------

@@ -133,6 +133,12 @@ public:
     // The access-requirements text of degree d, which becomes the current degree;
     // nothing is shown (the catalogue of titles shows it).
     std::vector<std::string> textoRequisitos(int d);
+    // Degree d reached from elsewhere (the search): its branch's degrees with its
+    // row chosen, and the universities that teach it on the star map. Back leads
+    // to the branch list, as when browsed.
+    void abrirEnGrado(int d);
+    // The double degrees that contain degree d, from the double-degree menu.
+    void abrirEnDobles(int d);
 
     // ---- Menu ----
     void menuCarUni3Click();

@@ -127,6 +127,24 @@ void TCertifica::abrir() {
     TimerAyuda.start();
 }
 
+void TCertifica::abrirEnCertificado(int n) {
+    const auto& c = m_entorno.comunes;
+    abrir();
+    for (int fila = 0; fila < talvira::FamiliasCodigo::kFamilias; ++fila) {
+        const auto areas = talvira::areasDeFamilia(c, fila);
+        for (std::size_t a = 0; a < areas.size(); ++a) {
+            const auto certificados = talvira::certificadosDeArea(c, areas[a]);
+            const auto i = std::find(certificados.begin(), certificados.end(), n);
+            if (i == certificados.end()) continue;
+            pararTemporizadores();  // the help belongs to the families
+            ListSelFpMouseUp(fila);
+            ListTitFPMouseMove(static_cast<int>(a));
+            ListFPExpliMouseUp(static_cast<int>(i - certificados.begin()));
+            return;
+        }
+    }
+}
+
 void TCertifica::TimerAyudaTimer() {
     ++m_pasoAyuda;
     if (m_pasoAyuda <= kLineasAyuda) {

@@ -38,6 +38,9 @@ public:
 
     // Opening by another window: the families, the help and the headings start again.
     void abrir();
+    // Opening at certificate line n (the search): its family, its area and its
+    // details, as if chosen; back returns through the area list.
+    void abrirEnCertificado(int n);
 
     // Event handlers (public so that tests drive them; timers tick by tick).
     void ListSelFpMouseUp(int fila);

@@ -17,6 +17,7 @@
 #include "widgets/pulsaciones.h"
 #include "widgets/rejilla.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -138,6 +139,29 @@ void TFIniPro::salir() {
 void TFIniPro::abrir() {
     // Whatever the chooser's answer, the programme it leaves chosen is loaded.
     emit eleccionPedida();
+    empezar();
+}
+
+void TFIniPro::abrirEnTitulo(int titulo) {
+    auto& c = m_entorno.comunes;
+    c.modoBasica = true;
+    empezar();
+    for (int fila = 0; fila < kFamilias; ++fila) {
+        if (talvira::familiaDeLugares(c, fila)) continue;
+        const auto titulos = talvira::titulosDeFamiliaBasica(c, fila);
+        const auto t = std::find_if(titulos.begin(), titulos.end(), [titulo](const auto& f) {
+            return !f.subencabezado && f.titulo == titulo;
+        });
+        if (t == titulos.end()) continue;
+        ListSelFpMouseUp(fila);
+        ListTitFPMouseUp(static_cast<int>(t - titulos.begin()));
+        TimerAyuda.stop();  // the help belongs to the families
+        TimerAyu.stop();
+        return;
+    }
+}
+
+void TFIniPro::empezar() {
     cargarIniPro();
     m_tituloElegido = false;
     m_tituloActual = 0;

@@ -42,6 +42,9 @@ public:
     // Opening by another window: the programme chooser (eleccionPedida), then
     // that programme's data and its families with the help.
     void abrir();
+    // Opening at basic title t (the search): basic training without the chooser,
+    // the title's screen reached through its family.
+    void abrirEnTitulo(int titulo);
 
     // Event handlers (public so that tests drive them; timers tick by tick).
     void ListSelFpMouseUp(int fila);
@@ -77,6 +80,8 @@ private:
     void conectar() override;
     void pararTemporizadores();
     void cargarIniPro();
+    // The chosen programme loaded, its families shown with the help (every opening).
+    void empezar();
     void mostrarFamilias();
     void ocultarTodo();
     void mostrarDetalle(talvira::DetalleBasica d);

@@ -263,6 +263,15 @@ void TForm3::ListTitMouseUp(int fila) {
     mostrarTitulo(titulo);
 }
 
+void TForm3::abrirEnTitulo(int titulo) {
+    abrir(false);
+    if (talvira::titleName(m_entorno.comunes, talvira::TipoFp::medio, titulo).empty()) return;
+    botTit2Click();
+    m_tituloDesdeLugares = false;
+    m_titulos.listarFamiliaDe(titulo);
+    mostrarTitulo(titulo);
+}
+
 void TForm3::mostrarTitulo(int titulo) {
     auto& u = *m_ui;
     for (QWidget* w : {static_cast<QWidget*>(u.ListPreFam), static_cast<QWidget*>(u.ListTit),

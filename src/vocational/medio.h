@@ -95,6 +95,9 @@ public:
     void BotRetrocederFPClick();
     // The title screen of GM title t (a title chosen in a list).
     void mostrarTitulo(int titulo);
+    // Opening at title t (the search): the start screen, then the title as if
+    // browsed to (its family's titles behind it for "back").
+    void abrirEnTitulo(int titulo);
     // Browsing by places and printing.
     void botLug2Click();
     void BotImprimirClick();

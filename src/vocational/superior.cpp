@@ -156,6 +156,15 @@ void TForm8::abrir() {
     mostrarMenu();
 }
 
+void TForm8::abrirEnTitulo(int titulo) {
+    abrir();
+    if (talvira::titleName(m_entorno.comunes, talvira::TipoFp::superior, titulo).empty()) return;
+    MenuFP1Click();
+    m_tituloDesdeLugares = false;
+    m_titulos.listarFamiliaDe(titulo);
+    mostrarSubmenu(titulo);
+}
+
 void TForm8::ocultarTodo() {
     auto& u = *m_ui;
     m_titulos.pararMapa();

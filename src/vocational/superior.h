@@ -62,6 +62,9 @@ public:
 
     // Opening by another window: the start menu.
     void abrir();
+    // Opening at title t (the search): its sub-menu, reached as by titles (its
+    // family's titles listed behind it).
+    void abrirEnTitulo(int titulo);
 
     // Event handlers (public so that tests drive them; timers tick by tick).
     void MenuFP1Click();

@@ -7,7 +7,7 @@
 namespace talvira {
 namespace {
 
-using T = TipoResultado;
+using T = TipoBusqueda;
 
 // One small world holding a few entries of every kind, some placed so that the
 // file order is not the best order.
@@ -83,14 +83,19 @@ TEST(Busqueda, ConsultasYResultados) {
         std::vector<std::string> esperados;
     } casos[] = {
         // case and accents ignored; every kind that has the word
-        {"enfermeria", {"grado Enfermería", "medio Cuidados Auxiliares de Enfermería"}},
+        {"enfermeria",
+         {"grado Enfermería", "medio Cuidados Auxiliares de Enfermería", "profesion Enfermero"}},
         {"ENFERMER", {"grado Enfermería", "medio Cuidados Auxiliares de Enfermería", "profesion Enfermero"}},
         // the whole name, its start, a whole word, a word inside another
         {"informática",
          {"grado Informática", "grado Informática de Gestión", "grado Ingeniería Informática",
           "grado Bioinformática"}},
-        {"mecanica", {"grado Ingeniería Mecánica", "medio Electromecánica de Vehículos Automóviles"}},
-        {"mecanico", {"profesion Mecánico de automóviles"}},
+        {"mecanica",
+         {"grado Ingeniería Mecánica", "medio Electromecánica de Vehículos Automóviles",
+          "profesion Mecánico de automóviles"}},
+        // a word of the same stem, only at the start of a word
+        {"enfermera", {"grado Enfermería", "medio Cuidados Auxiliares de Enfermería", "profesion Enfermero"}},
+        {"mecanico", {"grado Ingeniería Mecánica", "profesion Mecánico de automóviles"}},
         {"peluqueria", {"medio Peluquería y Cosmética Capilar", "basica Peluquería y Estética"}},
         // every word must be found
         {"ingenieria mec", {"grado Ingeniería Mecánica"}},

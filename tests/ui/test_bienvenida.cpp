@@ -29,8 +29,9 @@ private slots:
         TBienvenida b(comunes, recursos);
         QList<int> vistos;
         const auto pasos = pasosCreacion();
-        QCOMPARE(int(pasos.size()), 18);
+        QCOMPARE(int(pasos.size()), 19);  // the eighteen windows, then the search built from their tables
         QCOMPARE(QString(pasos.front().ventana), QStringLiteral("Tform0"));
+        QCOMPARE(QString(pasos.back().ventana), QStringLiteral("TFormBuscar"));
         for (const auto& paso : pasos) {
             if (!paso.progreso) continue;
             b.avanzar(paso.progreso);

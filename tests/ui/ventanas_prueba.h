@@ -14,6 +14,7 @@
 #include "app/programa.h"
 #include "guides/formlomce.h"
 #include "menu/aviso.h"
+#include "menu/buscador.h"
 #include "menu/form_menu.h"
 #include "questionnaires/asistente.h"
 #include "questionnaires/formconsejo.h"
@@ -144,6 +145,7 @@ struct ProgramaCreado {
             if (paso.crear) paso.crear(e);
     }
     ~ProgramaCreado() {
+        delete v.buscador;
         delete v.orientador;
         delete v.flomce;
         delete v.formCat;
