@@ -34,8 +34,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 
 #include <cstdlib>
@@ -266,6 +266,30 @@ void abrirResultado(Ventanas& v, TFormBuscar& b, const AbridorBusqueda& abridor,
     }
 }
 
+// Ctrl+F in the main menu or any module window, whichever control has the
+// keyboard: the key is seen here before any control takes it. A modal dialog in
+// front keeps it.
+class AtajoBusqueda final : public QObject {
+public:
+    AtajoBusqueda(QWidget* menu, std::function<void(QWidget*)> abrir, QObject* padre)
+        : QObject(padre), m_menu(menu), m_abrir(std::move(abrir)) {}
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress || !objeto->isWidgetType() ||
+            !static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Find) ||
+            QApplication::activeModalWidget())
+            return false;
+        QWidget* ventana = static_cast<QWidget*>(objeto)->window();
+        if (ventana != m_menu && !qobject_cast<VentanaModulo*>(ventana)) return false;
+        m_abrir(ventana);
+        return true;
+    }
+
+private:
+    QWidget* m_menu;
+    std::function<void(QWidget*)> m_abrir;
+};
+
 void crearBuscador(Entorno& e) {
     auto& v = e.ventanas;
     auto* w = new TFormBuscar(e);
@@ -287,13 +311,7 @@ void crearBuscador(Entorno& e) {
     };
     if (auto* menu = v.form0) {
         QObject::connect(menu, &Tform0::busquedaPedida, w, [abrir, menu] { abrir(menu); });
-        // Ctrl+F wherever the student is; a modal dialog in front keeps it for itself
-        auto* atajo = new QShortcut(QKeySequence::Find, menu);
-        atajo->setContext(Qt::ApplicationShortcut);
-        QObject::connect(atajo, &QShortcut::activated, w, [abrir, menu] {
-            QWidget* activa = QApplication::activeWindow();
-            if (activa && (activa == menu || qobject_cast<VentanaModulo*>(activa))) abrir(activa);
-        });
+        qApp->installEventFilter(new AtajoBusqueda(menu, abrir, w));
     }
     QObject::connect(
         w, &TFormBuscar::resultadoElegido, w,

@@ -335,7 +335,10 @@ void TForm1::abrirEnGrado(int d) {
     if (rama >= 1 && rama <= m_ui->Listramas->count()) {
         ListramasClick(rama - 1);
         const int fila = filaDeGrado(m_estado.lineaAGrado, d);
-        if (fila >= 0) m_ui->listgrados->setCurrentRow(fila);
+        if (fila >= 0) {
+            m_ui->listgrados->setCurrentRow(fila);
+            m_ui->listgrados->scrollToItem(m_ui->listgrados->item(fila), QAbstractItemView::PositionAtCenter);
+        }
     }
     m_carreras->elegirGrado(d);
 }
@@ -346,6 +349,7 @@ void TForm1::abrirEnDobles(int d) {
     const int fila = filaDeGrado(m_estado.lineaDobles, d);
     if (fila < 0) return;
     m_ui->ListComunidad->setCurrentRow(fila);
+    m_ui->ListComunidad->scrollToItem(m_ui->ListComunidad->item(fila), QAbstractItemView::PositionAtCenter);
     ListComunidadClick(fila);
 }
 

@@ -136,7 +136,8 @@ void TCertifica::abrirEnCertificado(int n) {
             const auto certificados = talvira::certificadosDeArea(c, areas[a]);
             const auto i = std::find(certificados.begin(), certificados.end(), n);
             if (i == certificados.end()) continue;
-            pararTemporizadores();  // the help belongs to the families
+            TimerAyuda.stop();  // the help belongs to the families; the headings slide in
+            TimerAyu.start();
             ListSelFpMouseUp(fila);
             ListTitFPMouseMove(static_cast<int>(a));
             ListFPExpliMouseUp(static_cast<int>(i - certificados.begin()));
