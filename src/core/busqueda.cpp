@@ -42,21 +42,21 @@ char32_t siguiente(std::string_view s, std::size_t& i) {
 }
 
 // Where word `w` is found in `s`: 2 a whole word, 3 the start of a word, 4
-// inside a word; 5 when only its stem (a word of six letters or more less its
-// last two, "mecanica" → "mecani") starts a word, so that "enfermeria" also
-// finds "enfermero"; 6 when not at all.
+// inside a word; when only its stem is found (a word of six letters or more
+// less its last two, "mecanica" → "mecani", so that "enfermeria" also finds
+// "enfermero"), 5 at the start of a word and 6 inside one; 7 when not at all.
 int lugarDePalabra(const std::string& s, const std::string& w) {
-    int mejor = 6;
+    int mejor = 7;
     for (auto pos = s.find(w); pos != std::string::npos && mejor > 2; pos = s.find(w, pos + 1)) {
         const bool empieza = pos == 0 || s[pos - 1] == ' ';
         const bool acaba = pos + w.size() == s.size() || s[pos + w.size()] == ' ';
         mejor = std::min(mejor, empieza ? (acaba ? 2 : 3) : 4);
     }
-    if (mejor < 6 || w.size() < 6) return mejor;
+    if (mejor < 7 || w.size() < 6) return mejor;
     const std::string_view raiz = std::string_view(w).substr(0, w.size() - 2);
-    for (auto pos = s.find(raiz); pos != std::string::npos; pos = s.find(raiz, pos + 1))
-        if (pos == 0 || s[pos - 1] == ' ') return 5;
-    return 6;
+    for (auto pos = s.find(raiz); pos != std::string::npos && mejor > 5; pos = s.find(raiz, pos + 1))
+        mejor = pos == 0 || s[pos - 1] == ' ' ? 5 : 6;
+    return mejor;
 }
 
 // How well the query `q` (normalised, its words `palabras`) matches the
@@ -69,7 +69,7 @@ int calidad(const std::string& s, const std::string& q, const std::vector<std::s
     int peor = 2;
     for (const auto& w : palabras) {
         const int lugar = lugarDePalabra(s, w);
-        if (lugar == 6) return -1;
+        if (lugar == 7) return -1;
         peor = std::max(peor, lugar);
     }
     return peor;

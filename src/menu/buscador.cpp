@@ -42,7 +42,6 @@ void TFormBuscar::prepararControles() {
     auto& u = *m_ui;
     ponerTitulo(*u.LabelBuscar, c.colorTitulo);
     u.EditBuscar->setFont(fuente(14));
-    u.EditBuscar->setClearButtonEnabled(true);
     u.LabelAyuda->setFont(fuente(10));
     u.ListResultados->setFont(fuente(11));
     u.ListResultados->setIconSize(QSize(listas::iconos.ancho, listas::iconos.alto));

@@ -93,9 +93,14 @@ TEST(Busqueda, ConsultasYResultados) {
         {"mecanica",
          {"grado Ingeniería Mecánica", "medio Electromecánica de Vehículos Automóviles",
           "profesion Mecánico de automóviles"}},
-        // a word of the same stem, only at the start of a word
+        // a word of the same stem, after every closer match; at the start of a word before inside one
         {"enfermera", {"grado Enfermería", "medio Cuidados Auxiliares de Enfermería", "profesion Enfermero"}},
-        {"mecanico", {"grado Ingeniería Mecánica", "profesion Mecánico de automóviles"}},
+        {"mecanico",
+         {"grado Ingeniería Mecánica", "medio Electromecánica de Vehículos Automóviles",
+          "profesion Mecánico de automóviles"}},
+        {"informaticos",
+         {"grado Informática", "grado Ingeniería Informática", "grado Informática de Gestión",
+          "grado Bioinformática"}},
         {"peluqueria", {"medio Peluquería y Cosmética Capilar", "basica Peluquería y Estética"}},
         // every word must be found
         {"ingenieria mec", {"grado Ingeniería Mecánica"}},

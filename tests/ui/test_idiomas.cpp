@@ -10,6 +10,7 @@
 #include "core/formatos.h"
 #include "core/textos.h"
 #include "menu/bienvenidaU.h"
+#include "menu/buscador.h"
 #include "questionnaires/orientador.h"
 #include "university/calculadora.h"
 #include "ventanas_prueba.h"
@@ -136,6 +137,7 @@ private slots:
                 {"LOMCE", inst.ventanas.flomce},
                 {"admission marks", inst.ventanas.formNota},
                 {"counsellor's room", inst.ventanas.orientador},
+                {"search", inst.ventanas.buscador},
             };
             for (const auto& [nombre, w] : ventanas) {
                 const QString donde = QString::fromStdString(carpetaIdioma) + QLatin1Char(' ') + nombre;
@@ -155,6 +157,16 @@ private slots:
                 QVERIFY2(enCastellano.isEmpty(),
                          qPrintable(donde + ": " + enCastellano.join(QStringLiteral(" | "))));
             }
+
+            // The search finds a title by its Castilian name too (the files beside the program).
+            const auto fp2 = talvira::leerLineas(std::string(TALVIRA_APP_DIR) + "/fp2");
+            QVERIFY(fp2 && fp2->size() > 1 && fp2->at(1).rfind('-', 0) != 0);
+            const std::string nombre = talvira::recortar(talvira::latinAUtf8(fp2->at(1)));
+            bool hallado = false;
+            for (const auto& g : inst.ventanas.buscador->indice().buscar(nombre, 100))
+                for (const auto& h : g.coincidencias)
+                    hallado = hallado || (g.tipo == talvira::TipoBusqueda::medio && h.elemento.clave == 2);
+            QVERIFY2(hallado, qPrintable(QString::fromStdString(carpetaIdioma + " " + nombre)));
 
             // A file of the language folder that exists is never reported missing.
             for (const auto& m : std::as_const(inst.plataforma.mensajes)) {
