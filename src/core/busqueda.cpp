@@ -208,9 +208,8 @@ std::string normalizarBusqueda(std::string_view utf8) {
 void IndiceBusqueda::anadir(ElementoBusqueda e) {
     Normalizado n{normalizarBusqueda(e.nombre), normalizarBusqueda(e.castellano),
                   normalizarBusqueda(e.codigo)};
-    if (n.nombre.empty()) return;
-    for (std::size_t i = 0; i < m_elementos.size(); ++i)
-        if (m_elementos[i].tipo == e.tipo && m_normalizados[i].nombre == n.nombre) return;
+    if (n.nombre.empty() || !m_vistos.insert(std::to_string(static_cast<int>(e.tipo)) + n.nombre).second)
+        return;
     m_elementos.push_back(std::move(e));
     m_normalizados.push_back(std::move(n));
 }

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace talvira {
@@ -78,6 +79,7 @@ private:
     };
     std::vector<ElementoBusqueda> m_elementos;
     std::vector<Normalizado> m_normalizados;
+    std::unordered_set<std::string> m_vistos;  // kind and name of every entry, once
 };
 
 // The index of the tables loaded in `c`. When c.idiomaEnCarpeta, the Castilian
