@@ -23,7 +23,12 @@
 //   - each opening records who opened the window (the menu, the assistant, the
 //     chart's more-information), and the window's volver() returns there;
 //   - the question box is handed to Plataforma, through which every window
-//     asks its questions.
+//     asks its questions;
+//   - the search, created last from the tables the others loaded, opens in
+//     place of the window in front (the menu's button, Ctrl+F anywhere) and
+//     opens the window of a hit through that window's entry point at an item
+//     (abrirEnGrado, abrirEnTitulo, abrirEnCertificado …), recorded as its
+//     opener so that leaving it comes back to the search.
 // A new link is a new signal and one connect here; a window that needs another
 // window's pointer is a sign the link belongs here.
 
