@@ -72,6 +72,19 @@ VentanaModulo::VentanaModulo(Entorno& entorno, const QString& nombre) : QWidget(
     instalarTeclado(qcolor(c.colorResalte));
 }
 
+void VentanaModulo::asegurarControles() const {
+    if (m_construida) return;
+    m_construida = true;  // before building: the building itself uses the form
+    auto* ventana = const_cast<VentanaModulo*>(this);
+    ventana->montarDiseno();
+    ventana->construirControles();
+}
+
+void VentanaModulo::setVisible(bool visible) {
+    if (visible) asegurarControles();
+    QWidget::setVisible(visible);
+}
+
 void VentanaModulo::estilizar() {
     const auto& c = m_entorno.comunes;
     textoPlano(*this);

@@ -67,6 +67,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 struct Entorno;
 class Lienzo;
@@ -113,7 +114,21 @@ public:
     // the shared resources are released and the program ends.
     bool preguntarSalida();
 
+    // The window's controls are built once, at its first show or at the first
+    // use of its form, whichever comes first: the form set up on cliente(), then
+    // construirControles(). Start-up creates every window without its controls.
+    void asegurarControles() const;
+    bool controlesConstruidos() const { return m_construida; }
+
+    // A show builds the controls first.
+    void setVisible(bool visible) override;
+
 protected:
+    // What building the window's controls takes once the form is set up: by
+    // default the creation steps (crearVentana); a window that paints its own
+    // grounds or starts on a screen of its own says so here.
+    virtual void construirControles() { crearVentana(); }
+
     // Every label plain text (textoplano.h); fonts "Sans" 10 on labels, buttons,
     // panels, lists and grids; hand cursor on buttons; colorFondo behind lists and grids, colorPanel behind
     // panels.
@@ -160,7 +175,11 @@ protected:
     Entorno& m_entorno;
 
 private:
+    // Sets the form up on cliente() (VentanaDiseno).
+    virtual void montarDiseno() {}
+
     QWidget* m_cliente = nullptr;
+    mutable bool m_construida = false;
     bool m_saliendo = false;
     bool m_vista = false;  // shown at least once
     std::function<void()> m_alCerrar;
@@ -168,9 +187,55 @@ private:
     Procedencia m_procedencia = Procedencia::menu;
 };
 
-// A module window whose design is the Designer form `Diseno`: the form is set up
-// on cliente() before the window's own constructor runs, and ui() hands its
-// controls to the tests.
+// The form of a window, built at its first use: `->` and `*` build the window's
+// controls when they are not built yet (VentanaModulo::asegurarControles), so a
+// handler, an entry point or a test reaches them whenever it runs.
+template <class Diseno>
+class FormularioPerezoso {
+public:
+    FormularioPerezoso(const VentanaModulo& ventana, Diseno* diseno) : m_ventana(ventana), m_diseno(diseno) {}
+    Diseno* get() const {
+        m_ventana.asegurarControles();
+        return m_diseno;
+    }
+    Diseno* operator->() const { return get(); }
+    Diseno& operator*() const { return *get(); }
+    // The form whether built or not, for the frame itself.
+    Diseno* sinConstruir() const { return m_diseno; }
+
+private:
+    const VentanaModulo& m_ventana;
+    Diseno* const m_diseno;
+};
+
+// A part of a window made with its controls (it holds some of them): `->` and
+// `*` build the window's controls first, as the form's own do.
+template <class Parte>
+class ParteDeVentana {
+public:
+    explicit ParteDeVentana(const VentanaModulo& ventana) : m_ventana(ventana) {}
+    // Made by the window's construirControles.
+    template <class... Argumentos>
+    void crear(Argumentos&&... argumentos) {
+        m_parte = Puntero(new Parte(std::forward<Argumentos>(argumentos)...), [](Parte* p) { delete p; });
+    }
+    Parte* get() const {
+        m_ventana.asegurarControles();
+        return m_parte.get();
+    }
+    Parte* operator->() const { return get(); }
+    Parte& operator*() const { return *get(); }
+
+private:
+    // Deleted through the function set where the part's class is complete.
+    using Puntero = std::unique_ptr<Parte, void (*)(Parte*)>;
+    const VentanaModulo& m_ventana;
+    Puntero m_parte{nullptr, nullptr};
+};
+
+// A module window whose design is the Designer form `Diseno`, set up on
+// cliente() when the window's controls are built (at its first show, or at the
+// first use of its form); ui() hands its controls to the tests.
 //
 // The window owns its form and frees it only after every control is gone: the
 // controls are deleted first, in the destructor body, so that an event filter
@@ -178,23 +243,27 @@ private:
 template <class Diseno>
 class VentanaDiseno : public VentanaModulo {
 public:
-    Diseno* ui() const { return m_ui; }
+    Diseno* ui() const { return m_ui.get(); }
 
     ~VentanaDiseno() override {
         borrarControles();
-        m_borrarDiseno(m_ui);
+        m_borrarDiseno(m_ui.sinConstruir());
     }
 
 protected:
     VentanaDiseno(Entorno& entorno, const QString& nombre)
-        : VentanaModulo(entorno, nombre), m_ui(new Diseno), m_borrarDiseno([](Diseno* d) { delete d; }) {
-        m_ui->setupUi(cliente());
-    }
+        : VentanaModulo(entorno, nombre),
+          m_ui(*this, new Diseno),
+          m_montarDiseno([](Diseno* d, QWidget* cliente) { d->setupUi(cliente); }),
+          m_borrarDiseno([](Diseno* d) { delete d; }) {}
 
-    Diseno* const m_ui;
+    const FormularioPerezoso<Diseno> m_ui;
 
 private:
+    void montarDiseno() final { m_montarDiseno(m_ui.sinConstruir(), cliente()); }
+
     // Set where the form's class is complete, so that a window's header need not
     // include the generated form.
+    void (*const m_montarDiseno)(Diseno*, QWidget*);
     void (*const m_borrarDiseno)(Diseno*);
 };

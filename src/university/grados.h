@@ -181,6 +181,7 @@ protected:
 
 private:
     void ponerTextos() override;
+    void construirControles() override;
     void prepararControles() override;
     void primeraVista() override;
     void conectar() override;
@@ -201,10 +202,10 @@ private:
     bool m_terminar = false;
     QList<QImage> m_imagenes;
 
-    std::unique_ptr<SeleccionGrados> m_seleccion;
-    std::unique_ptr<LugaresGrados> m_lugares;
-    std::unique_ptr<CarrerasGrados> m_carreras;
-    std::unique_ptr<DoblesGrados> m_dobles;
-    std::unique_ptr<OtrosGrados> m_otros;
-    std::unique_ptr<ImpresionGrados> m_impresion;
+    ParteDeVentana<SeleccionGrados> m_seleccion{*this};
+    ParteDeVentana<LugaresGrados> m_lugares{*this};
+    ParteDeVentana<CarrerasGrados> m_carreras{*this};
+    ParteDeVentana<DoblesGrados> m_dobles{*this};
+    ParteDeVentana<OtrosGrados> m_otros{*this};
+    ParteDeVentana<ImpresionGrados> m_impresion{*this};
 };

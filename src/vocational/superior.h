@@ -105,7 +105,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void FormCreate();
+    void construirControles() override;
     void ponerTextos() override;
     void prepararControles() override;
     void primeraVista() override;
@@ -123,7 +123,7 @@ private:
     void imprimirTitulo(const std::vector<int>& comunidades);
 
     Pantalla m_pantalla = Pantalla::menu;
-    std::unique_ptr<LugaresFp> m_lugares;
+    ParteDeVentana<LugaresFp> m_lugares{*this};
     int m_comunidadActual = 0;
     bool m_tituloDesdeLugares = false;
 };
