@@ -12,7 +12,6 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QHeaderView>
-#include <QRegularExpression>
 
 namespace lomce = talvira::lomce;
 
@@ -91,7 +90,8 @@ void TFlomce::prepararControles() {
     const QList<QImage> muro = cargarLista(listas::muro);
     if (!muro.isEmpty())
         for (auto* l : {u.Muro1, u.Muro2}) l->setPixmap(QPixmap::fromImage(muro.front()));
-    for (auto* forma : u.Paneliti->findChildren<QFrame*>(QRegularExpression(QStringLiteral("^Shape")))) {
+    for (auto* forma : u.Paneliti->findChildren<QFrame*>()) {
+        if (!forma->objectName().startsWith(QLatin1String("Shape"))) continue;
         forma->setAutoFillBackground(true);
         QPalette p = forma->palette();
         p.setColor(QPalette::Window, Qt::red);

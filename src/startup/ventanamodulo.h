@@ -92,8 +92,12 @@ class VentanaModulo : public QWidget {
 public:
     VentanaModulo(Entorno& entorno, const QString& nombre);
 
-    // The 1024 × 768 area on which the window's design is set up.
-    QWidget* cliente() const { return m_cliente; }
+    // The 1024 × 768 area on which the window's design is set up (made with the
+    // window's controls).
+    QWidget* cliente() const {
+        asegurarControles();
+        return m_cliente;
+    }
 
     // Who opened the window: leaving returns there.
     enum class Procedencia { menu, desdeAsistente, desdeMasInformacion };
