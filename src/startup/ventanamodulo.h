@@ -9,12 +9,17 @@
 // HOW A MODULE WINDOW IS BUILT AND WIRED (every module window has this shape)
 //
 // A module window:
-//   - is a VentanaDiseno of its form, which it finds set up on cliente() in its
-//     constructor and which is freed only after the window's controls; the
-//     constructor loads the data files its creation step owns, then takes the
-//     creation steps with crearVentana(): floor and frame painted, controls
-//     restyled (estilizar), then its own prepararControles(), ponerTextos()
-//     (every caption and hint from the interface texts) and conectar();
+//   - is a VentanaDiseno of its form; its constructor loads only the data files
+//     its creation step owns (so that a missing file is reported at start-up);
+//   - builds its controls once, at its first show or at the first use of its
+//     form (m_ui->, ui(), cliente() or a ParteDeVentana), whichever comes first:
+//     the frame and the form set up on cliente(), then construirControles(),
+//     which by default takes the creation steps with crearVentana(): floor and
+//     frame painted, controls restyled (estilizar), then its own
+//     prepararControles(), ponerTextos() (every caption and hint from the
+//     interface texts) and conectar(); a public entry point that reaches
+//     anything those steps make, other than through the form, calls
+//     asegurarControles() first;
 //   - knows no other window: what it wants from another is a signal, what
 //     others want from it a public entry point, and the program body
 //     (src/app/programa.h) connects the two; questions, messages, dialogs,
@@ -34,17 +39,17 @@
 //     (src/app/programa.cpp).
 //
 // What creation may cost. Every window is created at start-up, before the main
-// menu is first drawn, and lives hidden until the end, so what a window does in
-// its constructor is paid by every start and what it keeps is held all run long.
-// bench/ejecutar.sh measures both against a bare window (start-up at most 1.8
-// times its time, peak memory at most 20 MB above it): a new window must fit.
-//   At creation a window may:
-//     - load the data files its Part gives it (the tables are shared and filled
-//       once);
-//     - build its controls: the form, fonts, colours, captions, hints, timers,
-//       connections, list delegates;
-//     - set the grounds of its picture controls (pintarMosaico, ponerDegradado,
-//       Lienzo::ponerFondo): a function, not a picture.
+// menu is first drawn, and lives until the end; its controls wait for its first
+// opening, behind the door's animation. bench/ejecutar.sh measures start-up and
+// peak memory against a bare window and the opening of each window on its own.
+//   At creation (the constructor) a window may only:
+//     - load the data files its creation step owns (the tables are shared and
+//       filled once);
+//     - set plain values: timers' intervals, the paths it will read.
+//   When its controls are built (construirControles):
+//     - the form, fonts, colours, captions, hints, connections, list
+//       delegates, and the grounds of its picture controls (pintarMosaico,
+//       ponerDegradado, Lienzo::ponerFondo): a function, not a picture.
 //   What waits for the window's first show (showEvent, or the handler that
 //   opens it):
 //     - pictures that fill the window or a large part of it: paint them in

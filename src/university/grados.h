@@ -14,14 +14,16 @@
 //
 // HOW A WINDOW WITH SEVERAL SCREENS IS BUILT (copy this shape)
 //
-// Creation. The window is a VentanaDiseno of its form (startup/ventanamodulo.h),
-// which sets the form up on cliente(); its constructor paints its grounds,
-// loads the data files its creation step owns and takes the common creation
-// steps with crearVentana() (estilizar, then its own prepararControles,
+// Creation. The window is a VentanaDiseno of its form (startup/ventanamodulo.h);
+// its constructor loads the data files its creation step owns, and nothing
+// else. Its controls are built at its first opening: construirControles paints
+// its grounds and takes the common creation steps with crearVentana()
+// (estilizar, then its own prepararControles, which makes the panels below,
 // ponerTextos and conectar; list rows reach their handlers through
-// alPulsarFila, widgets/pulsaciones.h). A failed load leaves the window
-// unconnected and asks the program to end (terminacionPedida). What only one
-// screen needs waits for that screen.
+// alPulsarFila, widgets/pulsaciones.h). The panels are ParteDeVentana members,
+// so an entry point that reaches one first builds the controls. A failed load
+// leaves the window unconnected and asks the program to end
+// (terminacionPedida). What only one screen needs waits for that screen.
 //
 // Screens. `Pantalla` names every screen the student can be on. The handlers
 // that open a screen are the window's own (menu buttons, map and list clicks)
