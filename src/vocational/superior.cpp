@@ -281,10 +281,11 @@ void TForm8::visitar(QPushButton* entrada) {
     QFont f = entrada->font();
     f.setItalic(true);
     entrada->setFont(f);
+    m_visitadas.insert(entrada);
 }
 
 bool TForm8::visitado(const QPushButton* entrada) const {
-    return entrada->font().italic();
+    return m_visitadas.contains(entrada);
 }
 
 void TForm8::desmarcarEntradas() {
@@ -294,6 +295,7 @@ void TForm8::desmarcarEntradas() {
         f.setItalic(false);
         b->setFont(f);
     }
+    m_visitadas.clear();
 }
 
 void TForm8::detalle(int encabezado, const std::vector<std::string>& lineas, bool requisitos) {

@@ -22,6 +22,7 @@
 #include "startup/ventanamodulo.h"
 #include "vocational/navegaciontitulos.h"
 
+#include <QSet>
 #include <QTimer>
 
 #include <memory>
@@ -124,6 +125,7 @@ private:
 
     Pantalla m_pantalla = Pantalla::menu;
     ParteDeVentana<LugaresFp> m_lugares{*this};
+    QSet<const QPushButton*> m_visitadas;  // the title menu's entries seen since it was opened
     int m_comunidadActual = 0;
     bool m_tituloDesdeLugares = false;
 };
