@@ -32,9 +32,12 @@ constexpr int kAltoEncabezado = 36, kAltoFila = 24;
 TFormBuscar::TFormBuscar(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("FormBuscar")) {
     // The tables every window has loaded by now; the Castilian files are beside the program.
     m_indice = talvira::indiceBusqueda(entorno.comunes, "");
+    cerrarSinPregunta([] {});
+}
+
+void TFormBuscar::construirControles() {
     auto& u = *m_ui;
     crearVentana(u.degradeBuscar, u.TilArr, u.TilIzq, u.TilDer);
-    cerrarSinPregunta([] {});
 }
 
 void TFormBuscar::prepararControles() {

@@ -48,6 +48,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void construirControles() override;
     void prepararControles() override;
     void ponerTextos() override;
     void conectar() override;

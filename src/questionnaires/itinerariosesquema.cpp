@@ -25,5 +25,5 @@ void TForm2::abrirEnTema(int tema) {
 
 void TForm2::BotItinerariosClick() {
     m_pantalla = Pantalla::esquema;
-    m_esquema->abrir();
+    esquema().abrir();
 }
