@@ -33,6 +33,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QScreen>
@@ -440,6 +441,13 @@ std::vector<PasoCreacion> pasosCreacion() {
     };
 }
 
+void usarFuentesDelPrograma(const std::string& carpeta) {
+    // FONTCONFIG_FILE set by the user or the system wins.
+    const std::string fichero = carpeta + "/fuentes.conf";
+    if (!std::getenv("FONTCONFIG_FILE") && QFile::exists(QString::fromStdString(fichero)))
+        qputenv("FONTCONFIG_FILE", QByteArray::fromStdString(fichero));
+}
+
 namespace {
 
 // The window icon, every size the program folder has (none: the desktop's default).
@@ -480,6 +488,7 @@ void trasPrimerDibujo(QWidget& ventana, void (*accion)()) {
 }  // namespace
 
 int ejecutarPrograma(int argc, char** argv) {
+    usarFuentesDelPrograma(talvira::carpetaEjecutable());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvira"));
     QGuiApplication::setDesktopFileName(QStringLiteral("talvira"));  // its launcher's entry
