@@ -57,7 +57,7 @@ Textos textosDePrueba() {
         {548, "s8a"},
         {549, "s8b"},
     };
-    for (auto [n, s] : lineas) t.poner(n, s);
+    for (auto [n, s] : lineas) t.poner(static_cast<std::size_t>(n), s);
     Textos textos;
     textos.copiarTextos(t);
     return textos;

@@ -48,14 +48,15 @@ struct Bmp {
         abajoArriba = alto32 > 0;
         bits = u16(datos, 28);
         inicio = u32(datos, 10);
-        fila = ((ancho * bits / 8) + 3) / 4 * 4;
+        if (ancho <= 0 || alto <= 0) return;
+        fila = static_cast<std::uint32_t>((ancho * bits / 8 + 3) / 4 * 4);
         valido = u16(datos, 26) == 1 && (bits == 24 || bits == 32) && u32(datos, 30) == 0 &&
-                 inicio + fila * alto <= datos.size();
+                 inicio + std::size_t(fila) * std::size_t(alto) <= datos.size();
     }
     // #RRGGBB of pixel (x, y), (0, 0) at the top left.
     std::uint32_t pixel(int x, int y) const {
-        const std::size_t fy = abajoArriba ? alto - 1 - y : y;
-        const std::size_t i = inicio + fy * fila + x * (bits / 8);
+        const auto fy = static_cast<std::size_t>(abajoArriba ? alto - 1 - y : y);
+        const std::size_t i = inicio + fy * fila + static_cast<std::size_t>(x * (bits / 8));
         return (datos[i + 2] << 16) | (datos[i + 1] << 8) | datos[i];
     }
 };

@@ -647,8 +647,9 @@ void pasear(Instalacion& i) {
         f1->ListramasClick(rama);
         // The first degree of the list, and a heading.
         for (int fila = 0; fila < u.listgrados->count(); ++fila) {
-            if (fila < static_cast<int>(f1->estado().lineaAGrado.size()) &&
-                f1->estado().lineaAGrado[fila] > 0) {
+            const auto& lineaAGrado = f1->estado().lineaAGrado;
+            if (static_cast<std::size_t>(fila) < lineaAGrado.size() &&
+                lineaAGrado[static_cast<std::size_t>(fila)] > 0) {
                 f1->carreras().listgradosClick(fila);
                 botonesDeGrado();
                 break;
@@ -745,11 +746,11 @@ QStringList textos(const QListWidget* l) {
 
 // TALVIRA_TROZO="k/n" keeps the rows whose place in the table is k modulo n: the
 // build runs the table as n test entries side by side.
-bool enEsteTrozo(int fila) {
+bool enEsteTrozo(std::size_t fila) {
     const QList<QByteArray> partes = qgetenv("TALVIRA_TROZO").split('/');
     if (partes.size() != 2) return true;
-    const int n = partes[1].toInt();
-    return n <= 0 || fila % n == partes[0].toInt();
+    const uint n = partes[1].toUInt();
+    return n == 0 || fila % n == partes[0].toUInt();
 }
 
 QStringList columna0(const QTableWidget* t) {
@@ -810,7 +811,7 @@ private slots:
         };
         for (const auto& [d, lista] : hostiles)
             for (const auto& f : lista) filas.emplace_back(f, d);
-        for (int i = 0; i < static_cast<int>(filas.size()); ++i) {
+        for (std::size_t i = 0; i < filas.size(); ++i) {
             const auto& [f, d] = filas[i];
             if (!enEsteTrozo(i)) continue;
             const QString nombre = f == kDocumentos   ? QStringLiteral("pdf/*")
@@ -1198,7 +1199,7 @@ private slots:
         f1->BotRetrocederClick();
         f1->menunuevo1Click();
         f1->carreras().elegirGrado(gradoLlamado(c, "Medicina"));
-        for (int k = 1; k <= 19; ++k)
+        for (std::size_t k = 1; k <= 19; ++k)
             if (k != 3) QVERIFY(!f1->estado().presente[k]);
         pasear(inst);
         QCOMPARE(inst.plataforma.mensajes, QStringList());

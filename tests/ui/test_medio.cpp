@@ -157,8 +157,8 @@ private slots:
         QCOMPARE(u->PanelSelTit->text(), T(323));
         const QStringList textos = columna(u->reja, 0), telefonos = columna(u->reja, 1);
         // (a province without the title keeps only its closing blank row)
-        const auto cabecera =
-            textos.indexOf(QRegularExpression(QStringLiteral("- .*")));  // whole-string match
+        const auto cabecera = static_cast<int>(
+            textos.indexOf(QRegularExpression(QStringLiteral("- .*"))));  // whole-string match
         QVERIFY(cabecera >= 0);
         for (int r = 0; r < cabecera; ++r) QVERIFY(textos[r].isEmpty());
         QVERIFY(!textos[cabecera + 1].isEmpty());

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "talvira-arte: failed\n");
         return 1;
     }
-    const int i = args.indexOf("--contact-sheet");
+    const auto i = args.indexOf("--contact-sheet");
     if (i > 0 && i + 1 < args.size() && !hojaDeContactos(salida.dibujos(), args[i + 1])) {
         std::fprintf(stderr, "talvira-arte: cannot write %s\n", qPrintable(args[i + 1]));
         return 1;
