@@ -6,7 +6,7 @@
 
 #include "core/avisos.h"
 #include "core/bloques.h"
-#include "widgets/listasimagenes.h"
+#include "core/listasimagenes.h"
 
 #include <cstdint>
 #include <fstream>

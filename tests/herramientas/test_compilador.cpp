@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 using namespace talvira;
 
@@ -123,4 +124,31 @@ TEST_F(Compilacion, FuentesBinariasMalas) {
         }
         EXPECT_NE(mensaje.find(c.mensaje), std::string::npos) << c.fichero << ": " << mensaje;
     }
+}
+
+// The build learns the files the data set makes from what the compiler returns:
+// every one of them, written or already there, and nothing else.
+TEST_F(Compilacion, DevuelveCadaFicheroQueHace) {
+    fuentes.escribir("comunida", "01Andalucía\n");
+    fuentes.escribir("grados.txt", "España\n");
+    fuentes.escribir("catVal/textos", "Cap\n");
+    fuentes.escribir("provincias.tsv", "1\t37\tplan para los editores\n");
+    fuentes.escribir("datgrub.tsv", "1\t1\t4\t5\n");
+    fuentes.escribir("pdf-src/ponderaciones.tsv", "universidad\tuma.es\tx\n");
+    fuentes.escribir("README.md", "no se instala\n");
+    namespace fs = std::filesystem;
+    auto nombres = [&](const std::vector<fs::path>& rutas) {
+        std::set<std::string> r;
+        for (const auto& p : rutas) r.insert(fs::relative(p, programa.ruta()).generic_string());
+        return r;
+    };
+    const std::set<std::string> esperados = {"comunida", "grados.txt", "catVal/textos", "datgrub",
+                                             "ponderac"};
+    EXPECT_EQ(nombres(compilarDatos(fuentes.ruta(), programa.ruta())), esperados);
+    std::vector<fs::path> enCarpeta;
+    for (const auto& e : fs::recursive_directory_iterator(programa.ruta()))
+        if (e.is_regular_file()) enCarpeta.push_back(e.path());
+    EXPECT_EQ(nombres(enCarpeta), esperados);
+    // A second run writes nothing new and still names them all.
+    EXPECT_EQ(nombres(compilarDatos(fuentes.ruta(), programa.ruta())), esperados);
 }

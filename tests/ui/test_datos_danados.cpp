@@ -13,6 +13,7 @@
 #include "core/configuracion.h"
 #include "core/direcciones.h"
 #include "core/fichero.h"
+#include "core/listasimagenes.h"
 #include "core/texto.h"
 #include "core/universidad.h"
 #include "instalacion_prueba.h"
@@ -24,7 +25,6 @@
 #include "ui_pasarelaFP.h"
 #include "ui_principal.h"
 #include "ventanas_prueba.h"
-#include "widgets/listasimagenes.h"
 #include "widgets/textoplano.h"
 
 #include <QBuffer>
