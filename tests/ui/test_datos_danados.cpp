@@ -32,7 +32,6 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
-#include <QPointer>
 #include <QToolTip>
 #include <QtTest>
 
@@ -283,6 +282,7 @@ private:
 // copied. The start-up and the creation of the windows run when the test says.
 struct Instalacion : CarpetaPrograma {
     std::unique_ptr<TBienvenida> bienvenida;
+    std::unique_ptr<ProgramaCreado> programa;  // deleted before the splash
     bool errorTrasArranque = false;
 
     Instalacion() {
@@ -298,15 +298,6 @@ struct Instalacion : CarpetaPrograma {
                 QFile::link(origen, ruta(relativa));
         }
     }
-    ~Instalacion() {
-        // The explorer first (it uses the others), then every window left.
-        delete ventanas.form1;
-        QList<QPointer<QWidget>> resto;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!w->parentWidget() && w != bienvenida.get()) resto << w;
-        for (auto& w : resto) delete w.data();
-        ventanas = Ventanas{};
-    }
     void arrancar() {
         CarpetaPrograma::arrancar();
         errorTrasArranque = comunes->errorCarga;
@@ -315,8 +306,7 @@ struct Instalacion : CarpetaPrograma {
     void crearVentanas() {
         bienvenida = std::make_unique<TBienvenida>(*comunes, recursos);
         ventanas.bienvenida = bienvenida.get();
-        for (const auto& paso : pasosCreacion())
-            if (paso.crear) paso.crear(entorno);
+        programa = std::make_unique<ProgramaCreado>(entorno);
     }
     void arrancarYCrear() {
         arrancar();

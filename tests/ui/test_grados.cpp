@@ -331,8 +331,7 @@ private slots:
         // The program's own creation steps, on a fresh installation.
         InstalacionPrueba otra;
         QVERIFY(otra.arrancado);
-        for (const auto& paso : pasosCreacion())
-            if (paso.crear) paso.crear(otra.entorno);
+        ProgramaCreado todas(otra.entorno);
         auto* principal = otra.ventanas.form0;
         auto* explorador = otra.ventanas.form1;
         QVERIFY(principal && explorador && otra.ventanas.form6 && otra.ventanas.form7);
@@ -343,9 +342,6 @@ private slots:
         QVERIFY(explorador->isVisible());
         QVERIFY(explorador->ui()->PanelMenu->isVisible());
         QVERIFY(!principal->isVisible());
-        borrarExplorador(otra.ventanas);
-        delete otra.ventanas.form4;
-        delete principal;
     }
 
     void laPreguntaDeSalida() {
