@@ -8,6 +8,7 @@
 #include "core/bloques.h"
 #include "core/listasimagenes.h"
 
+#include <cctype>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -62,11 +63,16 @@ struct Bmp {
 };
 
 struct Dimension {
-    const char* fichero;
+    std::string fichero;
     int ancho, alto;
 };
 
-TEST(Arte, CadaDibujoEsUnMapaDeBitsDelTamanoEsperado) {
+void PrintTo(const Dimension& d, std::ostream* os) {
+    *os << d.fichero;
+}
+
+// Every picture the program reads, with the size its windows draw it at.
+std::vector<Dimension> dimensiones() {
     std::vector<Dimension> casos = {
         {"mapa", 281, 196},
         {"mapac", 281, 220},
@@ -82,14 +88,26 @@ TEST(Arte, CadaDibujoEsUnMapaDeBitsDelTamanoEsperado) {
         {"rotulon.bmp", 130, 84},
     };
     for (const auto& l : listas::todas) casos.push_back({l.fichero, l.ancho * l.cuadros, l.alto});
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.fichero);
-        const Bmp b(c.fichero);
-        ASSERT_TRUE(b.valido);
-        EXPECT_EQ(b.ancho, c.ancho);
-        EXPECT_EQ(b.alto, c.alto);
-    }
+    return casos;
 }
+
+class Dibujo : public ::testing::TestWithParam<Dimension> {};
+
+TEST_P(Dibujo, EsUnMapaDeBitsDelTamanoEsperado) {
+    const auto& c = GetParam();
+    const Bmp b(c.fichero);
+    ASSERT_TRUE(b.valido);
+    EXPECT_EQ(b.ancho, c.ancho);
+    EXPECT_EQ(b.alto, c.alto);
+}
+
+// Each picture reported by its file name ("chica.bmp" as chica_bmp).
+INSTANTIATE_TEST_SUITE_P(Arte, Dibujo, ::testing::ValuesIn(dimensiones()), [](const auto& caso) {
+    std::string nombre = caso.param.fichero;
+    for (char& ch : nombre)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return nombre;
+});
 
 class Mascaras : public ::testing::Test {
 protected:
