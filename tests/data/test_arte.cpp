@@ -26,10 +26,11 @@ std::vector<std::uint8_t> leer(const std::string& nombre) {
 }
 
 std::uint32_t u32(const std::vector<std::uint8_t>& d, std::size_t i) {
-    return d[i] | (d[i + 1] << 8) | (d[i + 2] << 16) | (std::uint32_t(d[i + 3]) << 24);
+    return std::uint32_t(d[i]) | std::uint32_t(d[i + 1]) << 8 | std::uint32_t(d[i + 2]) << 16 |
+           std::uint32_t(d[i + 3]) << 24;
 }
 std::uint16_t u16(const std::vector<std::uint8_t>& d, std::size_t i) {
-    return d[i] | (d[i + 1] << 8);
+    return static_cast<std::uint16_t>(d[i] | d[i + 1] << 8);
 }
 
 // A Windows bitmap as the program loads it: uncompressed, 24 or 32 bits.
@@ -58,7 +59,7 @@ struct Bmp {
     std::uint32_t pixel(int x, int y) const {
         const auto fy = static_cast<std::size_t>(abajoArriba ? alto - 1 - y : y);
         const std::size_t i = inicio + fy * fila + static_cast<std::size_t>(x * (bits / 8));
-        return (datos[i + 2] << 16) | (datos[i + 1] << 8) | datos[i];
+        return std::uint32_t(datos[i + 2]) << 16 | std::uint32_t(datos[i + 1]) << 8 | datos[i];
     }
 };
 
