@@ -291,18 +291,18 @@ void TForm3::TimerEstrellasTimer() {
 
 void TForm3::BotRequisitosClick() {
     m_ui->PanelSelTit->clear();
-    m_titulos.mostrarLineas(talvira::gmRequirements(m_entorno.comunes), true);
+    m_titulos.mostrarLineas(talvira::requisitosGradoMedio(m_entorno.comunes), true);
 }
 
 void TForm3::BotPuestoClick() {
     m_ui->PanelSelTit->setText(qtexto(m_entorno.comunes.textos.t(199)));
-    m_titulos.mostrarLineas(talvira::jobs(m_entorno.comunes, kTipo, tituloActual()), false);
+    m_titulos.mostrarLineas(talvira::salidasProfesionales(m_entorno.comunes, kTipo, tituloActual()), false);
 }
 
 void TForm3::botAsigClick() {
     m_ui->PanelSelTit->setText(qtexto(m_entorno.comunes.textos.t(312)));
     m_titulos.mostrarLineas(
-        talvira::modulosEnLista(talvira::modules(m_entorno.comunes, kTipo, tituloActual())), false);
+        talvira::modulosEnLista(talvira::modulosDeTitulo(m_entorno.comunes, kTipo, tituloActual())), false);
 }
 
 void TForm3::mapaClick(int region) {

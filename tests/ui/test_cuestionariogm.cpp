@@ -70,7 +70,7 @@ class TestCuestionarioGm : public QObject {
         const auto& titulos = f3->cuestionario().titulos();
         for (std::size_t r = 0; r < titulos.size(); ++r)
             for (int k = 1; k <= talvira::kComunidades; ++k)
-                if (talvira::communityOffers(c(), talvira::TipoFp::medio, titulos[r], k))
+                if (talvira::comunidadOfrece(c(), talvira::TipoFp::medio, titulos[r], k))
                     return {static_cast<int>(r), k};
         return {-1, 0};
     }
@@ -147,7 +147,7 @@ private slots:
         const auto titulos = talvira::titulosDeCampos(
             c(), {elegidos[std::size_t{kCampos[0]}], elegidos[std::size_t{kCampos[1]}]});
         QStringList nombres;
-        for (int t : titulos) nombres << qtexto(talvira::titleName(c(), talvira::TipoFp::medio, t));
+        for (int t : titulos) nombres << qtexto(talvira::nombreDeTitulo(c(), talvira::TipoFp::medio, t));
         QCOMPARE(lineas(u->ListGM), nombres);
         QVERIFY(!nombres.isEmpty());
 
