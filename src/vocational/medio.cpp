@@ -182,7 +182,7 @@ void TForm3::FormActivate() {
     m_ui->degradeMapa2->show();
     m_vuelo = 0;
     mostrarInicio();
-    if (m_entorno.comunes.modoCuestionarioGM) empezarCuestionario();
+    if (m_modoCuestionarioGM) empezarCuestionario();
 }
 
 void TForm3::mostrarInicio() {
@@ -464,7 +464,7 @@ void TForm3::BotAceptarClick() {
 // ---- The interest questionnaire ----------------------------------------------------------
 
 void TForm3::abrirCuestionario() {
-    m_entorno.comunes.modoCuestionarioGM = true;
+    m_modoCuestionarioGM = true;
     abrir(false);
 }
 
@@ -531,7 +531,7 @@ void TForm3::BitFleGMdeClick() {
         case talvira::CuestionarioGm::Avance::lugares:
             // the eleventh interest: no questionnaire, browsing by places
             ocultarCuestionario();
-            m_entorno.comunes.modoCuestionarioGM = false;
+            m_modoCuestionarioGM = false;
             botLug2Click();
             break;
         case talvira::CuestionarioGm::Avance::campos:
@@ -605,7 +605,7 @@ void TForm3::BotImprimirCuesGMClick() {
 void TForm3::BotSalirCuesClick() {
     auto& c = m_entorno.comunes;
     auto& u = *m_ui;
-    c.modoCuestionarioGM = false;
+    m_modoCuestionarioGM = false;
     c.nombreAlumno.clear();
     u.degradeMapa2->show();
     pararTemporizadores();

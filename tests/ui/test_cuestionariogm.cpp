@@ -288,7 +288,7 @@ private slots:
         f3->ListGMMouseUp(talvira::kInteresLugares - 1);
         f3->BitFleGMdeClick();
         QCOMPARE(f3->pantalla(), TForm3::Pantalla::lugares);
-        QVERIFY(!c().modoCuestionarioGM);
+        QVERIFY(!f3->modoCuestionarioGM());
         QVERIFY(u->mapa->isVisible() && u->BotRetrocederFP->isVisible());
         for (QWidget* w : {static_cast<QWidget*>(u->ListGM), static_cast<QWidget*>(u->BotSalirCues),
                            static_cast<QWidget*>(u->BitFleGMde), static_cast<QWidget*>(u->LabAyuGM)})
@@ -314,7 +314,7 @@ private slots:
         c().nombreAlumno = "Lucía";
         f3->BotSalirCuesClick();
         QVERIFY(!f3->isVisible() && prog.menu->isVisible());
-        QVERIFY(!c().modoCuestionarioGM);
+        QVERIFY(!f3->modoCuestionarioGM());
         QVERIFY(c().nombreAlumno.empty());
         QVERIFY(!u->BitFleGMiz->isVisible() && !u->ListGM2->isVisible());
 
