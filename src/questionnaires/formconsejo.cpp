@@ -30,15 +30,13 @@ const QColor kVisitado(0x80, 0x00, 0x80);
 
 }  // namespace
 
-TFormCon::TFormCon(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("FormCon")) {
-    FormCreate();
-}
+TFormCon::TFormCon(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("FormCon")) {}
 
 GloboAyuda& TFormCon::globo() {
     return *m_ui->payuda;
 }
 
-void TFormCon::FormCreate() {
+void TFormCon::construirControles() {
     auto& u = *m_ui;
     crearVentana(u.Suelo, u.TilArr, u.TilIzq, u.TilDer);
 }

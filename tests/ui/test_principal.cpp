@@ -108,6 +108,25 @@ private slots:
         }
     }
 
+    // Start-up creates every module window, its data loaded, without its controls;
+    // a door builds its window's controls when it opens it, and only that window's.
+    void cadaVentanaSeConstruyeAlAbrirse() {
+        ProgramaCreado programa(inst->entorno);
+        QList<VentanaModulo*> modulos;
+        for (auto* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<VentanaModulo*>(w)) modulos << m;
+        QVERIFY(modulos.contains(programa.v.form8) && modulos.contains(programa.v.form1));
+        for (auto* m : modulos) QVERIFY2(!m->controlesConstruidos(), qPrintable(m->objectName()));
+        auto* principal = programa.v.form0;
+        principal->show();
+        principal->abrirPuerta(3);
+        for (int i = 0; i < 5 && principal->TimerPuerta.isActive(); ++i) principal->TimerPuertaTimer();
+        for (int i = 0; i < 11 && principal->TimerZoom.isActive(); ++i) principal->TimerZoomTimer();
+        QVERIFY(programa.v.form8->isVisible());
+        for (auto* m : modulos)
+            QVERIFY2(m->controlesConstruidos() == (m == programa.v.form8), qPrintable(m->objectName()));
+    }
+
     void laFiguraCaminaDeDiezEnDiezYSaluda() {
         menu->piloto.stop();
         QList<int> xs;
