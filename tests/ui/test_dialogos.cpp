@@ -18,36 +18,49 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+#include <vector>
+
 class TestDialogos : public QObject {
     Q_OBJECT
 
-private slots:
-    void laCajaDePreguntas() {
-        InstalacionPrueba inst;
-        QVERIFY(inst.arrancado);
-        TForm4 caja(inst.entorno);
-        QCOMPARE(caja.windowTitle(), QStringLiteral("IES Ejemplo"));
-        QCOMPARE(caja.findChild<QPushButton*>("ShadowSi")->text(),
-                 QString::fromStdString(inst.comunes->textos.t(141)));
-
-        struct Caso {
-            const char* accion;
-            std::function<void(QDialog&)> hacer;
-            bool si;
-        } casos[] = {
+    // How the student answers the question box, and whether that is a yes.
+    struct Respuesta {
+        const char* accion;
+        std::function<void(QDialog&)> hacer;
+        bool si;
+    };
+    static const std::vector<Respuesta>& respuestas() {
+        static const std::vector<Respuesta> r = {
             {"Enter", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }, true},
             {"Escape", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, false},
             {"close box", [](QDialog& d) { d.close(); }, false},
             {"No", [](QDialog& d) { d.findChild<QPushButton*>("ShadowNo")->click(); }, false},
             {"Yes", [](QDialog& d) { d.findChild<QPushButton*>("ShadowSi")->click(); }, true},
         };
-        for (const auto& c : casos) {
-            inst.plataforma.accionModal = [&](QDialog& d) {
-                d.show();
-                c.hacer(d);
-            };
-            QCOMPARE(caja.preguntar(QStringLiteral("¿Seguro?")), c.si);
-        }
+        return r;
+    }
+
+private slots:
+    void laCajaDePreguntas_data() {
+        QTest::addColumn<int>("fila");
+        for (std::size_t i = 0; i < respuestas().size(); ++i)
+            QTest::newRow(respuestas()[i].accion) << static_cast<int>(i);
+    }
+    void laCajaDePreguntas() {
+        QFETCH(int, fila);
+        const auto& respuesta = respuestas()[static_cast<std::size_t>(fila)];
+        InstalacionPrueba inst;
+        QVERIFY(inst.arrancado);
+        TForm4 caja(inst.entorno);
+        QCOMPARE(caja.windowTitle(), QStringLiteral("IES Ejemplo"));
+        QCOMPARE(caja.findChild<QPushButton*>("ShadowSi")->text(),
+                 QString::fromStdString(inst.comunes->textos.t(141)));
+        inst.plataforma.accionModal = [&](QDialog& d) {
+            d.show();
+            respuesta.hacer(d);
+        };
+        QCOMPARE(caja.preguntar(QStringLiteral("¿Seguro?")), respuesta.si);
     }
 
     void elNombreSePideHastaQueSeEscribe() {
