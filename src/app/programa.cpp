@@ -32,6 +32,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QScreen>
 #include <QTimer>
@@ -332,6 +333,13 @@ std::vector<PasoCreacion> pasosCreacion() {
     };
 }
 
+void usarFuentesDelPrograma(const std::string& carpeta) {
+    // FONTCONFIG_FILE set by the user or the system wins.
+    const std::string fichero = carpeta + "/fuentes.conf";
+    if (!std::getenv("FONTCONFIG_FILE") && QFile::exists(QString::fromStdString(fichero)))
+        qputenv("FONTCONFIG_FILE", QByteArray::fromStdString(fichero));
+}
+
 namespace {
 
 // The window icon, every size the program folder has (none: the desktop's default).
@@ -372,6 +380,7 @@ void trasPrimerDibujo(QWidget& ventana, void (*accion)()) {
 }  // namespace
 
 int ejecutarPrograma(int argc, char** argv) {
+    usarFuentesDelPrograma(talvira::carpetaEjecutable());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvira"));
     QGuiApplication::setDesktopFileName(QStringLiteral("talvira"));  // its launcher's entry

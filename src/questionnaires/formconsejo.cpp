@@ -59,7 +59,7 @@ void TFormCon::prepararControles() {
         l->setSpacing(1);
         l->installEventFilter(this);
     }
-    u.ListCarreras->setFont(QFont(QStringLiteral("Monospace"), 9));
+    u.ListCarreras->setFont(fuenteFija(9));
     u.ListCarreras->setCursor(Qt::PointingHandCursor);
     auto& g = *u.ListResul;
     g.setColumnCount(2);

@@ -127,6 +127,25 @@ private slots:
             QVERIFY2(m->controlesConstruidos() == (m == programa.v.form8), qPrintable(m->objectName()));
     }
 
+    // The program's letters: "Sans" is Liberation Sans by the font configuration
+    // beside the program, which the program sets unless the user has set one.
+    void lasLetrasSonLasDelPrograma() {
+        QCOMPARE(QFontInfo(fuente(10)).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(fuente(10, true)).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(fuenteFija(10)).family(), QStringLiteral("Liberation Mono"));
+        const QByteArray antes = qgetenv("FONTCONFIG_FILE");
+        qunsetenv("FONTCONFIG_FILE");
+        usarFuentesDelPrograma(TALVIRA_APP_DIR);
+        QCOMPARE(qgetenv("FONTCONFIG_FILE"), QByteArray(TALVIRA_APP_DIR "/fuentes.conf"));
+        qputenv("FONTCONFIG_FILE", "/otra/fuentes.conf");
+        usarFuentesDelPrograma(TALVIRA_APP_DIR);
+        QCOMPARE(qgetenv("FONTCONFIG_FILE"), QByteArray("/otra/fuentes.conf"));
+        qunsetenv("FONTCONFIG_FILE");
+        usarFuentesDelPrograma("/sin/programa");  // no file there: nothing set
+        QVERIFY(!qEnvironmentVariableIsSet("FONTCONFIG_FILE"));
+        qputenv("FONTCONFIG_FILE", antes);
+    }
+
     void laFiguraCaminaDeDiezEnDiezYSaluda() {
         menu->piloto.stop();
         QList<int> xs;
