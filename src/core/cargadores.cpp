@@ -2,6 +2,7 @@
 
 #include "core/avisos.h"
 #include "core/fichero.h"
+#include "core/lecturas.h"
 #include "core/texto.h"
 
 #include <algorithm>
@@ -10,10 +11,10 @@ namespace talvira {
 
 namespace {
 
-// A text file and its lines, or nothing with the missing-file message.
-std::optional<TextoFichero> abrir(const ContextoCarga& ctx, const std::string& nombre,
+// A text file's first lines, or nothing with the missing-file message.
+std::optional<LineasLeidas> abrir(const ContextoCarga& ctx, const std::string& nombre,
                                   std::size_t maximo = kLineasTabla - 1) {
-    auto texto = leerTexto(nombre, maximo);
+    auto texto = leerLineasCarga(ctx.lecturas, nombre, maximo);
     if (!texto) ctx.faltaFichero(nombre);
     return texto;
 }
@@ -22,7 +23,7 @@ std::optional<TextoFichero> abrir(const ContextoCarga& ctx, const std::string& n
 // table: `parte(linea)` says which Latin-1 characters of a line are kept and how
 // many blanks follow them. The count becomes the number of elements stored.
 template <class F>
-void rellenarLatin(TablaTexto& t, int& num, const std::vector<std::string_view>& lineas, F parte) {
+void rellenarLatin(TablaTexto& t, int& num, std::span<const std::string_view> lineas, F parte) {
     const std::size_t n = std::min(lineas.size(), t.elementos() - 1);
     t.prever(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -83,11 +84,8 @@ bool cargarTextos(const ContextoCarga& ctx, const std::string& nombre, TablaText
 
 bool cargarTitulos(const ContextoCarga& ctx, const std::string& nombre, TablaTexto& t, int& num, int ancho,
                    std::vector<int>& lineas) {
-    const auto fichero = leerTexto(nombre);
-    if (!fichero) {
-        ctx.faltaFichero(nombre);
-        return false;
-    }
+    const auto fichero = abrir(ctx, nombre, kLimiteLineas);
+    if (!fichero) return false;
     if (lineas.size() < t.elementos()) lineas.resize(t.elementos(), 0);
     int n = 0;
     for (std::size_t i = 0; i < fichero->lineas.size(); ++i) {
@@ -191,11 +189,8 @@ const CentroDobles* TablaDobles::centro(int g) const {
 
 bool cargarDobles(const ContextoCarga& ctx, const std::string& nombre, TablaDobles& t, int& num,
                   const std::function<int(int)>& posicionGrado) {
-    const auto fichero = leerTexto(nombre);
-    if (!fichero) {
-        ctx.faltaFichero(nombre);
-        return false;
-    }
+    const auto fichero = abrir(ctx, nombre, kLimiteLineas);
+    if (!fichero) return false;
     t.fichero = nombre;
     t.centros.clear();
     bool centroIgnorado = false;  // a centre line beyond capacity: its pairs go nowhere
