@@ -24,8 +24,8 @@ LecturasRepetidas::LecturasRepetidas(std::vector<std::pair<std::string, int>> ve
 
 int LecturasRepetidas::veces(const std::string& nombre) const {
     const auto barra = nombre.find_last_of('/');
-    const std::string_view base = barra == std::string::npos ? std::string_view(nombre)
-                                                             : std::string_view(nombre).substr(barra + 1);
+    const std::string_view base =
+        barra == std::string::npos ? std::string_view(nombre) : std::string_view(nombre).substr(barra + 1);
     for (const auto& [fichero, n] : m_veces)
         if (fichero == base) return n;
     return 1;

@@ -52,8 +52,14 @@ void Recursos::cargar(talvira::Comunes& c, Plataforma& plataforma) {
         plataforma.mensaje(talvira::mensajeFaltaFichero(fichero));
         dibujosQueFaltan.push_back(fichero);
     };
+    const Entrada* anterior = nullptr;
     for (const auto& e : entradas) {
-        if (cargarDibujo(*e.dibujo, *e.fichero)) {
+        // The second copy of the frame shares the first one's picture: one read, one image.
+        const bool copia = anterior && *anterior->fichero == *e.fichero;
+        const bool leido =
+            copia ? !(*e.dibujo = *anterior->dibujo).isNull() : cargarDibujo(*e.dibujo, *e.fichero);
+        anterior = &e;
+        if (leido) {
             if (!e.medida.isValid() || e.dibujo->size() == e.medida) continue;
             *e.dibujo = QImage();
         }
@@ -65,10 +71,10 @@ void Recursos::cargar(talvira::Comunes& c, Plataforma& plataforma) {
             falta(*e.fichero);
         }
     }
-    // Read whole when a window first draws them; a strip that cannot be cut into
-    // its frames is as missing as the file.
+    // Read now, decoded when a window first draws them; a strip that cannot be
+    // cut into its frames is as missing as the file.
     for (const auto& lista : listas::todas)
-        if (cargarLista(lista).isEmpty()) {
+        if (!prepararLista(lista)) {
             c.errorCarga = true;
             falta(lista.fichero);
         }
