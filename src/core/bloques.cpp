@@ -4,6 +4,8 @@
 #include "core/fichero.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace talvira {
 
@@ -18,6 +20,23 @@ int RegistrosEnteros::campo(int registro, int campo) const {
 void RegistrosEnteros::vaciar() {
     std::fill(m_bytes.begin(), m_bytes.end(), 0);
 }
+
+namespace {
+
+// Whether n bytes are all zero, eight at a time.
+bool todoCeros(const std::uint8_t* p, std::size_t n) {
+    std::uint64_t o = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        o |= w;
+    }
+    for (; i < n; ++i) o |= p[i];
+    return o == 0;
+}
+
+}  // namespace
 
 template <class Elemento>
 Listas<Elemento>::Listas(const formato::Listas<Elemento>& f) : m_formato(f) {}
@@ -69,7 +88,7 @@ std::vector<std::uint8_t>& Listas<Elemento>::bytes() {
         const auto valores = std::size_t(m_formato.capacidad + 1);
         for (std::size_t lista = 0; lista < m_indice.size(); ++lista) {
             if (m_indice[lista] == 0) continue;
-            const std::int32_t* v = m_valores.data() + std::size_t(m_indice[lista] - 1) * valores;
+            const Elemento* v = m_valores.data() + std::size_t(m_indice[lista] - 1) * valores;
             const std::size_t offset = lista * m_formato.bytesRegistro();
             for (std::size_t k = 0; k < valores; ++k) {
                 if constexpr (sizeof(Elemento) == 1)
@@ -101,27 +120,31 @@ bool Listas<Elemento>::leer(const std::string& nombre, bool delFinal) {
         vaciar();
         return false;
     }
-    // A few hundred lists at a time; only those that hold something are kept.
+    // Some five hundred lists at a time; only those that hold something are kept.
     const std::size_t porLista = m_formato.bytesRegistro();
-    std::vector<std::uint8_t> trozo(porLista * 256);
+    const std::size_t tamTrozo = porLista * 512;
+    const auto trozo = std::make_unique_for_overwrite<std::uint8_t[]>(tamTrozo);
     std::vector<std::uint32_t> indice(std::size_t(m_formato.bloques) * std::size_t(m_formato.registros), 0);
-    std::vector<std::int32_t> valores;
+    std::vector<Elemento> valores;
+    const std::size_t porValores = porLista / sizeof(Elemento);
     std::size_t lista = 0;
     auto usar = [&](std::span<const std::uint8_t> bytes) {
         for (std::size_t desde = 0; desde + porLista <= bytes.size() && lista < indice.size();
              desde += porLista, ++lista) {
-            const auto l = bytes.subspan(desde, porLista);
-            if (std::all_of(l.begin(), l.end(), [](std::uint8_t b) { return b == 0; })) continue;
-            for (std::size_t k = 0; k < porLista; k += sizeof(Elemento)) {
-                if constexpr (sizeof(Elemento) == 1)
-                    valores.push_back(l[k]);
-                else
-                    valores.push_back(formato::leerInt32(l, k));
-            }
-            indice[lista] = static_cast<std::uint32_t>(valores.size() / (porLista / sizeof(Elemento)));
+            const std::uint8_t* l = bytes.data() + desde;
+            if (todoCeros(l, porLista)) continue;
+            const std::size_t n = valores.size();
+            valores.resize(n + porValores);
+            if constexpr (sizeof(Elemento) == 1)
+                std::memcpy(valores.data() + n, l, porLista);
+            else
+                for (std::size_t k = 0; k < porValores; ++k)
+                    valores[n + k] = formato::leerInt32(bytes, desde + k * sizeof(Elemento));
+            indice[lista] = static_cast<std::uint32_t>(valores.size() / porValores);
         }
     };
-    const auto tamano = leerTramoPorTrozos(nombre, trozo, grupo, delFinal, usoDeTrozos(usar));
+    const auto tamano =
+        leerTramoPorTrozos(nombre, {trozo.get(), tamTrozo}, grupo, delFinal, usoDeTrozos(usar));
     vaciar();
     if (!tamano || (delFinal && *tamano % grupo != 0)) return false;
     m_indice = std::move(indice);

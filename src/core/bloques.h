@@ -59,7 +59,7 @@ private:
     // Otherwise: for each list, 0 when it is all zero, else n for the n-th list
     // kept in m_valores (its count and items, capacidad + 1 values).
     std::vector<std::uint32_t> m_indice;
-    std::vector<std::int32_t> m_valores;
+    std::vector<Elemento> m_valores;
 };
 
 using ListasBytes = Listas<std::uint8_t>;
