@@ -11,12 +11,12 @@
 // raw read takes (to set against `strace -e trace=openat` of the program).
 
 #include "bench/medida.h"
+#include "bench/plataforma_muda.h"
 #include "core/cargasfp.h"
 #include "core/comunes.h"
 #include "core/cuestionarios.h"
 #include "core/estadisticafp.h"
 #include "core/universidad.h"
-#include "startup/plataforma.h"
 #include "startup/recursos.h"
 #include "widgets/dibujos.h"
 #include "widgets/listaimagenes.h"
@@ -39,24 +39,6 @@
 using namespace talvira;
 
 namespace {
-
-// Messages go nowhere: an intact installation gives none, and a damaged one is
-// reported below by the failure flag.
-class PlataformaMuda final : public Plataforma {
-public:
-    void mostrarMensaje(const QString&) override {}
-    bool abrirEnEscritorio(const QUrl&) override { return false; }
-
-protected:
-    bool hacerPregunta(const QString&, const QString&) override { return false; }
-    bool hacerModal(QDialog&) override { return false; }
-    bool hacerDialogoImprimir(QPrinter&, QWidget*) override { return false; }
-    QString hacerDialogoCarpeta(QWidget*, const QString&, const QString&) override { return {}; }
-    QString hacerDialogoGuardar(QWidget*, const QString&, const QString&, const QString&,
-                                const QString&) override {
-        return {};
-    }
-};
 
 // Everything a start-up writes into: a fresh set per run, built before the clock starts.
 struct Destino {

@@ -12,10 +12,10 @@
 #include "startup/ventanas.h"
 #include "app/programa.h"
 #include "bench/medida.h"
+#include "bench/plataforma_muda.h"
 #include "core/comunes.h"
 #include "menu/principal.h"
 #include "startup/entorno.h"
-#include "startup/plataforma.h"
 #include "startup/recursos.h"
 
 #include <QApplication>
@@ -36,24 +36,6 @@ namespace {
 
 // The doors of the main menu that open a module window.
 constexpr int kPuertas[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11};
-
-class PlataformaMuda final : public Plataforma {
-public:
-    void mostrarMensaje(const QString& texto) override {
-        std::fprintf(stderr, "ventanas: mensaje: %s\n", qPrintable(texto));
-    }
-    bool abrirEnEscritorio(const QUrl&) override { return false; }
-
-protected:
-    bool hacerPregunta(const QString&, const QString&) override { return false; }
-    bool hacerModal(QDialog&) override { return false; }
-    bool hacerDialogoImprimir(QPrinter&, QWidget*) override { return false; }
-    QString hacerDialogoCarpeta(QWidget*, const QString&, const QString&) override { return {}; }
-    QString hacerDialogoGuardar(QWidget*, const QString&, const QString&, const QString&,
-                                const QString&) override {
-        return {};
-    }
-};
 
 // Notes the first paint of a window other than `excepto`.
 class Pintado final : public QObject {
