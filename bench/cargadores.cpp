@@ -30,10 +30,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace talvira;
@@ -122,14 +125,25 @@ std::vector<std::string> ficherosDeArranque(const Comunes& c) {
     return f;
 }
 
-// The whole file into memory with one read, as plainly as it can be done.
-std::size_t leerCrudo(const std::string& fichero, std::vector<char>& memoria) {
+// The pictures start-up checks by their header alone (decoded at first use): of
+// those the raw read takes as much.
+bool soloCabecera(const Comunes& c, const std::string& fichero) {
+    if constexpr (std::is_same_v<decltype(Recursos::dibujoHeli), QImage>)
+        return false;
+    else
+        return fichero == c.ficheroHeli || fichero == c.ficheroMapaC || fichero == c.ficheroMapaM;
+}
+constexpr std::size_t kCabecera = 54;
+
+// The whole file (or its first `maximo` bytes) into memory with one read, as
+// plainly as it can be done.
+std::size_t leerCrudo(const std::string& fichero, std::vector<char>& memoria, std::size_t maximo) {
     const int fd = ::open(fichero.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return 0;
     struct stat st {};
     std::size_t leidos = 0;
     if (::fstat(fd, &st) == 0) {
-        memoria.resize(static_cast<std::size_t>(st.st_size));
+        memoria.resize(std::min(static_cast<std::size_t>(st.st_size), maximo));
         while (leidos < memoria.size()) {
             const auto n = ::read(fd, memoria.data() + leidos, memoria.size() - leidos);
             if (n <= 0) break;
@@ -160,14 +174,17 @@ int main(int argc, char** argv) {
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
 
     std::vector<std::string> ficheros;
+    std::vector<std::size_t> maximos;  // bytes the raw read takes of each
     {
         Destino d;
         for (const auto& p : kPasos) p.hacer(d);
         if (d.c.errorCarga) std::fprintf(stderr, "cargadores: la instalación está dañada\n");
         ficheros = ficherosDeArranque(d.c);
+        for (const auto& f : ficheros) maximos.push_back(soloCabecera(d.c, f) ? kCabecera : SIZE_MAX);
     }
     std::size_t bytes = 0;
-    for (const auto& f : ficheros) bytes += std::filesystem::file_size(f);
+    for (std::size_t i = 0; i < ficheros.size(); ++i)
+        bytes += std::min<std::uintmax_t>(std::filesystem::file_size(ficheros[i]), maximos[i]);
     std::fprintf(stderr, "cargadores: %zu ficheros, %zu bytes\n", ficheros.size(), bytes);
     if (opcion(argc, argv, "--ficheros"))
         for (const auto& f : ficheros) std::fprintf(stderr, "  %s\n", f.c_str());
@@ -187,7 +204,8 @@ int main(int argc, char** argv) {
         // One buffer per file, as the loaders keep what they read.
         std::vector<std::vector<char>> memoria(ficheros.size());
         return medida::milisegundos([&] {
-            for (std::size_t i = 0; i < ficheros.size(); ++i) total += leerCrudo(ficheros[i], memoria[i]);
+            for (std::size_t i = 0; i < ficheros.size(); ++i)
+                total += leerCrudo(ficheros[i], memoria[i], maximos[i]);
         });
     };
     programa(nullptr);  // first touch of the files and of the allocator, on both sides
