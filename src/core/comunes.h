@@ -11,6 +11,7 @@
 #include "core/configuracion.h"
 #include "core/curso.h"
 #include "core/familias.h"
+#include "core/lecturas.h"
 #include "core/lugares.h"
 #include "core/profesiones.h"
 #include "core/provincias.h"
@@ -157,7 +158,10 @@ struct Comunes {
     // The same lookup with the records indexed once, for many codes in a row.
     std::function<int(int)> buscadorGrados() const;
 
-    ContextoCarga contexto(Avisos& avisos) { return ContextoCarga{avisos, errorCarga}; }
+    // The files start-up reads for more than one table, each read once.
+    LecturasRepetidas lecturas = lecturasDeArranque();
+
+    ContextoCarga contexto(Avisos& avisos) { return ContextoCarga{avisos, errorCarga, &lecturas}; }
 
     // Releases the shared text and data tables at the end of the run.
     void liberarRecursos();
