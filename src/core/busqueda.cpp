@@ -136,7 +136,7 @@ void anadirTitulosFp(IndiceBusqueda& indice, const Comunes& c, TipoFp tipo, cons
             std::erase(familia, '|');
             continue;
         }
-        const std::string nombre = titleName(c, tipo, n);
+        const std::string nombre = nombreDeTitulo(c, tipo, n);
         indice.anadir({resultado, n, 0, nombre, otroNombre(nombre, recortar(cas.linea(n))), familia, {}});
     }
 }

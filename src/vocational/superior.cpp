@@ -157,7 +157,7 @@ void TForm8::abrir() {
 
 void TForm8::abrirEnTitulo(int titulo) {
     abrir();
-    if (talvira::titleName(m_entorno.comunes, talvira::TipoFp::superior, titulo).empty()) return;
+    if (talvira::nombreDeTitulo(m_entorno.comunes, talvira::TipoFp::superior, titulo).empty()) return;
     MenuFP1Click();
     m_tituloDesdeLugares = false;
     m_titulos.listarFamiliaDe(titulo);
@@ -325,7 +325,7 @@ void TForm8::MenuFpTit1Click() {
 
 void TForm8::MenuFpTit2Click() {
     visitar(m_ui->MenuFpTit2);
-    detalle(277, talvira::gsRequirements(m_entorno.comunes, tituloActual()), true);
+    detalle(277, talvira::requisitosGradoSuperior(m_entorno.comunes, tituloActual()), true);
 }
 
 void TForm8::MenuFpTit3Click() {
