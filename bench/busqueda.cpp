@@ -67,7 +67,7 @@ void medir(const char* clave, const std::vector<std::string>& parametros, int n)
         n, [&] { return arranque(true); }, [&] { return arranque(false); });
     std::fprintf(stderr, "%s: %zu entradas en el índice, %.3f ms más que sin él\n", clave, entradas,
                  p.diferencia());
-    medida::informar(clave, p.medianaPrograma(), p.medianaBase(), p.cociente(), "ms");
+    medida::informar(clave, p.medianaPrograma(), p.medianaBase(), p.cociente(), "ms", p.cuartilesCociente());
 
     // A query per keystroke: the hits of each word of the road, typed letter by letter.
     Arranque a;
