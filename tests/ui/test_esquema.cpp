@@ -256,6 +256,33 @@ private slots:
         }
     }
 
+    // The balloon does not keep the message a window was left with: the finished
+    // chart's for the questionnaire door, the questionnaire's for the chart door.
+    void elGloboEmpiezaVacioEnCadaApertura() {
+        auto& globo = f2->globo();
+        const auto vacio = [&] {
+            for (int i = 1; i <= GloboAyuda::kLineas; ++i)
+                if (!globo.etiqueta(i)->text().isEmpty()) return false;
+            return !globo.isVisible() && !globo.TimerAyuda.isActive();
+        };
+        esquemaCompleto();
+        QCOMPARE(primeraLineaGlobo(), T(260));
+        QTest::mouseClick(f2->ui()->BitAcabarLogse, Qt::LeftButton);
+        pasarPuerta(*menu, 9);
+        QVERIFY(f2->isVisible());
+        QVERIFY(vacio());
+
+        QTest::mouseClick(f2->ui()->BotCuestio1, Qt::LeftButton);
+        QCOMPARE(primeraLineaGlobo(), T(207));
+        f2->acabarCuesClick();
+        QTest::mouseClick(f2->ui()->BitAcabarLogse, Qt::LeftButton);
+        abrirPuertaCuatro();
+        QVERIFY(vacio());
+        // and the chart types its own message from the first line
+        QTest::mouseClick(f2->ui()->BotItinerarios, Qt::LeftButton);
+        QCOMPARE(primeraLineaGlobo(), T(192));
+    }
+
     void informeDeModalidad() {
         esquemaCompleto();
         auto& p = inst->plataforma;
