@@ -235,6 +235,8 @@ private slots:
         for (auto* t : QApplication::topLevelWidgets())
             if (t->objectName() == ventana) w = t;
         QVERIFY(w);
+        // a module window's controls as its first opening builds them
+        if (auto* modulo = qobject_cast<VentanaModulo*>(w)) modulo->asegurarControles();
         QStringList sinNombre;
         std::function<void(QAccessibleInterface*)> recorrer = [&](QAccessibleInterface* i) {
             if (!i || !i->isValid()) return;
