@@ -88,20 +88,17 @@ void VentanaModulo::setVisible(bool visible) {
 void VentanaModulo::estilizar() {
     const auto& c = m_entorno.comunes;
     textoPlano(*this);
-    const QFont sans = fuente(10);
+    // One letter for the whole design, which every control inherits unless it sets its own.
+    cliente()->setFont(fuente(10));
     for (auto* w : cliente()->findChildren<QWidget*>()) {
-        if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w))
-            w->setFont(sans);
         if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setCursor(Qt::PointingHandCursor);
         if (auto* vista = qobject_cast<QAbstractItemView*>(w)) {
-            vista->setFont(sans);
             vista->setTabKeyNavigation(false);  // Tab leaves a list or grid
             QPalette p = vista->palette();
             p.setColor(QPalette::Base, qcolor(c.colorFondo));
             vista->setPalette(p);
         } else if (qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w) &&
                    w->objectName().startsWith("Panel")) {
-            w->setFont(sans);
             QPalette p = w->palette();
             p.setColor(QPalette::Window, qcolor(c.colorPanel));
             w->setPalette(p);

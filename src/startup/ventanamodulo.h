@@ -138,9 +138,9 @@ protected:
     // grounds or starts on a screen of its own says so here.
     virtual void construirControles() { crearVentana(); }
 
-    // Every label plain text (textoplano.h); fonts "Sans" 10 on labels, buttons,
-    // panels, lists and grids; hand cursor on buttons; colorFondo behind lists and grids, colorPanel behind
-    // panels.
+    // Every label plain text (textoplano.h); "Sans" 10 set once on the design,
+    // inherited by every control that sets no letter of its own; hand cursor on
+    // buttons; colorFondo behind lists and grids, colorPanel behind panels.
     void estilizar();
 
     void closeEvent(QCloseEvent* e) override;
