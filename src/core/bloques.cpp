@@ -63,16 +63,16 @@ template class Listas<std::uint8_t>;
 template class Listas<std::int32_t>;
 
 Mascara::Mascara(int ancho, int alto)
-    : m_ancho(ancho), m_alto(alto), m_valores(std::size_t(ancho) * alto, 0) {}
+    : m_ancho(ancho), m_alto(alto), m_valores(std::size_t(ancho) * std::size_t(alto), 0) {}
 
 int Mascara::valor(int x, int y) const {
     if (x < 1 || x > m_ancho || y < 1 || y > m_alto) return 0;
-    return m_valores[std::size_t(y - 1) * m_ancho + std::size_t(x - 1)];
+    return m_valores[std::size_t(y - 1) * std::size_t(m_ancho) + std::size_t(x - 1)];
 }
 
 void Mascara::poner(int x, int y, std::uint8_t v) {
     if (x < 1 || x > m_ancho || y < 1 || y > m_alto) return;
-    m_valores[std::size_t(y - 1) * m_ancho + std::size_t(x - 1)] = v;
+    m_valores[std::size_t(y - 1) * std::size_t(m_ancho) + std::size_t(x - 1)] = v;
 }
 
 void Mascara::vaciar() {

@@ -143,7 +143,6 @@ struct Comunes {
     // Window-mode flags shared by several windows
     // (Who opened a window is the window's own record: VentanaModulo::abiertaDesde.)
     bool modoBasica = false;
-    bool modoCuestionarioGM = false;
     int ajusteLetra = 0;
     std::string nombreAlumno;
 

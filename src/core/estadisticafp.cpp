@@ -137,13 +137,13 @@ std::vector<int> lugaresPorTitulo(const Comunes& c, int n) {
     std::vector<int> cuentas(static_cast<std::size_t>(n) + 1, 0);
     for (int lista = 1; lista <= kListasLugares; ++lista)
         for (int lugar = 1; lugar <= numLugares(c, lista); ++lugar)
-            for (int t : titlesAt(c, TipoFp::superior, lista, lugar))
+            for (int t : titulosDeLugar(c, TipoFp::superior, lista, lugar))
                 if (t >= 1 && t <= n) ++cuentas[static_cast<std::size_t>(t)];
     return cuentas;
 }
 
 int categoriaDeTitulo(const Comunes& c, int titulo) {
-    const auto registro = titleData(c, TipoFp::superior, titulo);
+    const auto registro = datosTitulo(c, TipoFp::superior, titulo);
     const int categoria = registro.size() >= 24 ? registro[23] : 0;
     return categoria == 0 ? 5 : categoria;
 }

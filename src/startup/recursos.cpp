@@ -1,8 +1,8 @@
 #include "startup/recursos.h"
 
+#include "core/listasimagenes.h"
 #include "widgets/dibujos.h"
 #include "widgets/listaimagenes.h"
-#include "widgets/listasimagenes.h"
 
 #include "core/avisos.h"
 #include "core/comunes.h"

@@ -4,7 +4,7 @@
 // and its frames are shared by every window that asks for it again, for as long
 // as its file holds the same bytes: asking twice costs a file read, not a decode.
 
-#include "widgets/listasimagenes.h"
+#include "core/listasimagenes.h"
 
 #include <QImage>
 #include <QList>
