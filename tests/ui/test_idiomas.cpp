@@ -11,6 +11,7 @@
 #include "core/textos.h"
 #include "menu/bienvenidaU.h"
 #include "questionnaires/orientador.h"
+#include "ui_formlomce.h"
 #include "university/calculadora.h"
 #include "ventanas_prueba.h"
 
@@ -145,6 +146,17 @@ private slots:
                          qPrintable(donde + ": no caption in the language"));
                 QVERIFY2(enCastellano.isEmpty(),
                          qPrintable(donde + ": " + enCastellano.join(QStringLiteral(" | "))));
+            }
+
+            // The LOMCE diagram's six branch names, whatever the language's words, whole side by side.
+            if (auto* lomce = inst.ventanas.flomce) {
+                auto& u = *lomce->ui();
+                QStringList ramas;
+                for (int n : {92, 97, 100, 104, 105, 99}) ramas << QString::fromStdString(textos.t(n));
+                const QString cortada = filaDeEtiquetasCortada(
+                    {u.LabelIti1, u.LabelIti2, u.LabelIti3, u.LabelIti4, u.LabelIti5, u.LabelIti6}, ramas);
+                QVERIFY2(cortada.isEmpty(),
+                         qPrintable(QString::fromStdString(carpetaIdioma) + ' ' + cortada));
             }
 
             // A file of the language folder that exists is never reported missing.
