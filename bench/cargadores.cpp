@@ -16,11 +16,11 @@
 #include "core/comunes.h"
 #include "core/cuestionarios.h"
 #include "core/estadisticafp.h"
+#include "core/listasimagenes.h"
 #include "core/universidad.h"
 #include "startup/recursos.h"
 #include "widgets/dibujos.h"
 #include "widgets/listaimagenes.h"
-#include "widgets/listasimagenes.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -26,6 +26,18 @@ Rectangulo pixelesCaja(const Caja& caja) {
     return {xCelda(caja.columna1) - 1, yCelda(caja.fila1) + 1, xCelda(caja.columna2), yCelda(caja.fila2)};
 }
 
+std::optional<Hueco> huecoEnCaja(int x, int y) {
+    for (const auto& caja : kCajas) {
+        const auto r = pixelesCaja(caja);
+        if (x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2) return Hueco{r.x1 + 2, r.x2 - 3, r.y1 + 2};
+    }
+    return std::nullopt;
+}
+
+int xDentroDeHueco(const Hueco& hueco, int x, int ancho) {
+    return std::max(hueco.izquierda, std::min(x, hueco.derecha + 1 - ancho));
+}
+
 namespace {
 
 // A mixed label is blue when its text has exactly two characters.

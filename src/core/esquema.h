@@ -43,6 +43,20 @@ struct Rectangulo {
 Rectangulo pixelesCaja(const Caja& caja);
 extern const std::array<Caja, 13> kCajas;
 
+// The room inside the box that holds pixel (x, y): the pixels between its black
+// left edge and its white right edge, both ends included, and the first row below
+// its black top edge. None outside the boxes.
+struct Hueco {
+    int izquierda = 0, derecha = 0, arriba = 0;
+    int ancho() const { return derecha - izquierda + 1; }
+    bool operator==(const Hueco&) const = default;
+};
+std::optional<Hueco> huecoEnCaja(int x, int y);
+// Where a label `ancho` pixels wide that would start at x starts so that it ends
+// inside `hueco`: moved left as far as needed, never past the inner left edge (a
+// label wider than the room is first made smaller by the window).
+int xDentroDeHueco(const Hueco& hueco, int x, int ancho);
+
 enum class Tinta { negro, azul };
 // A label at the top-left of a grid cell.
 struct Etiqueta {

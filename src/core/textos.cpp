@@ -873,7 +873,7 @@ constexpr int kCapacidades[Textos::kUltimo + 1] = {
     0,
     0,
     0,
-    0,
+    45,
     0,
     0,
     0,

@@ -6,6 +6,7 @@
 #include "startup/recursos.h"
 #include "ui_formlomce.h"
 #include "widgets/degradado.h"
+#include "widgets/encajar.h"
 #include "widgets/lienzo.h"
 #include "widgets/listaimagenes.h"
 
@@ -16,6 +17,8 @@
 namespace lomce = talvira::lomce;
 
 namespace {
+
+constexpr int kPuntosMinimosRama = 6;
 
 // The diagram buttons in the order of their detail numbers 1..40.
 constexpr const char* kNombresBotones[lomce::kBotones] = {
@@ -158,6 +161,22 @@ void TFlomce::ponerTextos() {
         {u.LabelIti6, 99}, {u.LabelBach1, 92}, {u.Label29, 88},    {u.LabelFPGS, 47},  {u.LabelFPGM, 113},
         {u.Label8, 2},     {u.Label9, 2},      {u.Label10, 2}};
     for (const auto& [etiqueta, n] : etiquetas) etiqueta->setText(T(n));
+    // The branch names over the last row of buttons each take the room up to the
+    // next name, all six in the letter the longest word of the language fits in.
+    QLabel* ramas[] = {u.LabelIti1, u.LabelIti2, u.LabelIti3, u.LabelIti4, u.LabelIti5, u.LabelIti6};
+    int puntos = ramas[0]->font().pointSize();
+    for (std::size_t k = 0; k < std::size(ramas); ++k) {
+        QLabel& rama = *ramas[k];
+        const int paso = ramas[k == 0 ? 1 : k]->x() - ramas[k == 0 ? 0 : k - 1]->x();
+        rama.resize(paso, rama.height());
+        encajarTexto(rama, rama.text(), kPuntosMinimosRama);
+        puntos = std::min(puntos, rama.font().pointSize());
+    }
+    for (QLabel* rama : ramas) {
+        QFont letra = rama->font();
+        letra.setPointSize(puntos);
+        rama->setFont(letra);
+    }
     // The course numbers of the diagram as the language writes them: the first two
     // characters of "1º de Bachillerato:", "2º …", "3º de ESO:", "4º …".
     const std::pair<QString, int> cursos[] = {{QStringLiteral("1º"), 86},

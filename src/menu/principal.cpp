@@ -435,18 +435,18 @@ void Tform0::TimerZoomTimer() {
         return;
     }
     TimerZoom.stop();
+    // The animation ends with the wall whole again, drawn before the window behind
+    // the door opens: its opening may ask a question over this window first.
+    m_ui->mosaico->quitarCapas();
     mostrarPuertas();
+    repaint();
     despachar();
 }
 
 void Tform0::despachar() {
     const auto& apertura = m_aperturas.value(m_puerta);
     QWidget* destino = apertura ? apertura() : nullptr;
-    if (!destino) {
-        // No window behind this door: the wall comes back as it was.
-        m_ui->mosaico->quitarCapas();
-        return;
-    }
+    if (!destino) return;  // no window behind this door: the wall stays as it is
     const bool ocultarAntes =
         m_puerta == 4 || m_puerta == 5 || m_puerta == 6 || m_puerta == 9 || m_puerta == 11;
     if (ocultarAntes) hide();

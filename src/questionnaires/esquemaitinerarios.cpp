@@ -29,6 +29,7 @@ constexpr int kLadoNodo = 28;
 constexpr int kAltoMasInformacion = 300;
 constexpr int kAnchoCerrar = 64, kAltoCerrar = 22;
 constexpr int kTicksParpadeo = 8;
+constexpr int kPuntosMinimosEtiqueta = 6;
 const QColor kAguamarina(0x00, 0xFF, 0xFF);
 const QColor kMarino(0x00, 0x00, 0x80);
 const QColor kGranate(0x80, 0x00, 0x00);
@@ -66,6 +67,9 @@ PanelEsquema::PanelEsquema(Entorno& entorno, VentanaModulo& ventana, Ui::TForm2&
     m_lista->setSelectionMode(QAbstractItemView::NoSelection);
     m_lista->setFocusPolicy(Qt::NoFocus);
     m_lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every line wider than the list goes on in the row below, headings as the rest.
+    m_lista->setWordWrap(true);
+    m_lista->setTextElideMode(Qt::ElideNone);
     m_lista->hide();
     m_cerrar->setObjectName(QStringLiteral("BotCerrarV"));
     m_cerrar->setText(qtexto(c.textos(13)));
@@ -113,6 +117,9 @@ QRect PanelEsquema::rectanguloLista() const {
 // ---- Opening, the stages, closing ---------------------------------------------------
 
 void PanelEsquema::abrir() {
+    // The chart shown again from its button: a node list left open is closed first,
+    // or the node buttons would be drawn over it.
+    if (!m_listaCerrada) cerrarLista();
     m_u.PanelMenu2->hide();
     m_u.botCuestio->hide();
     m_u.TilArr->hide();
@@ -214,12 +221,24 @@ void PanelEsquema::dibujarEtapa(int s) {
         p.drawLine(e::xLinea(m.u), e::yLinea(m.v1), e::xLinea(m.u), e::yLinea(m.v2));
     };
     const auto etiquetas = [&](const std::vector<e::Etiqueta>& lista) {
-        p.setFont(fuente(9 + c.ajusteLetra));
-        const QFontMetrics medidas(p.font());
         for (const auto& l : lista) {
             const QString texto = qtexto(l.texto);
-            const QRect caja(e::xCelda(l.columna) + 2, e::yCelda(l.fila) + 1,
-                             medidas.horizontalAdvance(texto), medidas.height());
+            // A label stays inside the box it starts in: moved left, and made
+            // smaller when even the whole room of the box is too narrow for it.
+            int puntos = 9 + c.ajusteLetra;
+            QFont letra = fuente(puntos);
+            const int x = e::xCelda(l.columna) + 2;
+            int y = e::yCelda(l.fila) + 1;
+            const auto hueco = e::huecoEnCaja(x, y);
+            if (hueco) y = std::max(y, hueco->arriba);  // below the box's top edge
+            while (hueco && puntos > kPuntosMinimosEtiqueta &&
+                   QFontMetrics(letra).horizontalAdvance(texto) > hueco->ancho())
+                letra = fuente(--puntos);
+            p.setFont(letra);
+            const QFontMetrics medidas(letra);
+            const int ancho = medidas.horizontalAdvance(texto);
+            const QRect caja(hueco ? e::xDentroDeHueco(*hueco, x, ancho) : x, y,
+                             hueco ? std::min(ancho, hueco->ancho()) : ancho, medidas.height());
             p.fillRect(caja, verdeGris);
             p.setPen(l.tinta == e::Tinta::azul ? qcolor(c.colorAzul) : QColor(Qt::black));
             p.drawText(caja, Qt::AlignLeft | Qt::AlignTop, texto);
@@ -395,7 +414,8 @@ void PanelEsquema::mostrarLista(int nodo, const std::vector<std::string>& lineas
     }
     QRect final(g.izquierda, g.arribaFinal(), e::kAnchoLista, g.alto);
     m_lista->setGeometry(QRect(enPanel(final.topLeft()), final.size()));
-    m_cerrar->move(enPanel(QPoint(final.right() + 1 - 66, final.bottom() + 1 - 23)));
+    // "Cerrar" just below the list's right end, clear of its last line and its scroll bar
+    m_cerrar->move(enPanel(QPoint(final.right() + 1 - kAnchoCerrar, final.bottom() + 1)));
     m_cerrar->show();
     m_cerrar->raise();
 

@@ -26,6 +26,7 @@ namespace {
 using talvira::kAreasConsejo;
 
 constexpr int kRegistroCualidades = 1, kRegistroIntereses = 2;
+constexpr int kTextoDobleClic = 861;  // the hint: an area's studies open with a double click
 const QColor kVisitado(0x80, 0x00, 0x80);
 
 }  // namespace
@@ -114,7 +115,7 @@ void TFormCon::ponerTextos() {
     u.acabarCua->setText(T(511));
     u.ImpResul->setText(T(36));
     u.grabar->setText(T(330));
-    u.LabelAviso->setText(T(283));
+    u.LabelAviso->setText(T(kTextoDobleClic));
 }
 
 void TFormCon::conectar() {
@@ -220,6 +221,7 @@ void TFormCon::ocultarResultados() {
     for (QWidget* w : std::initializer_list<QWidget*>{u.ListResul, u.PanelResCon, u.revisa, u.acabarCua,
                                                       u.ListCarreras, u.ImpResul, u.grabar, u.LabelAviso})
         w->hide();
+    m_alLadoDelRanking.clear();
 }
 
 void TFormCon::mostrarResaltes(QListWidget& lista, const talvira::Elegidas& elegidas) {
@@ -337,7 +339,14 @@ void TFormCon::ListResulClick(int fila) {
          talvira::estudiosDeAreaConsejo(m_entorno.comunes, m_ordenAreas[static_cast<std::size_t>(fila)]))
         u.ListCarreras->addItem(qtexto(l));
     u.ListCarreras->scrollToTop();
+    // The studies take the whole panel: what stands beside the ranking makes way
+    // and comes back with it.
+    m_alLadoDelRanking.clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{u.ImpResul, u.grabar, m_lectura})
+        if (!w->isHidden()) m_alLadoDelRanking << w;
+    for (QWidget* w : std::as_const(m_alLadoDelRanking)) w->hide();
     u.ListCarreras->show();
+    u.ListCarreras->raise();
     u.ListResul->hide();
     u.VerResul->hide();
     u.LabelAviso->hide();
@@ -348,6 +357,8 @@ void TFormCon::ListCarrerasClick() {
     m_ui->ListCarreras->hide();
     m_ui->ListResul->show();
     m_ui->LabelAviso->show();
+    for (QWidget* w : std::as_const(m_alLadoDelRanking)) w->show();
+    m_alLadoDelRanking.clear();
     m_pantalla = Pantalla::clasificacion;
 }
 
@@ -401,6 +412,8 @@ void TFormCon::ImpResulClick() {
 
 void TFormCon::grabarClick() {
     if (!pedirNombreAlumno(m_entorno, m_nombre)) return;
-    if (guardarResultados(m_entorno, this, m_nombre, informe().fichero)) m_ui->ListResul->hide();
+    // The ranking stays on show once saved (putting it away left an empty panel
+    // under its heading and hint): its areas can still be opened and printed.
+    guardarResultados(m_entorno, this, m_nombre, informe().fichero);
     mostrarAyuda(19);
 }

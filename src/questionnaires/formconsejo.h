@@ -87,8 +87,9 @@ private:
     talvira::ClasificacionAreas m_clasCualidades, m_clasIntereses, m_clasMedia;
     int m_numCualidades = 0, m_numIntereses = 0;  // items chosen when each ranking was last made
     std::vector<int> m_ordenAreas;
-    QLabel* m_lectura = nullptr;  // under the ranking: why it has no first place
-    std::string m_nombre;         // the student's name, asked once each time the window is opened
+    QLabel* m_lectura = nullptr;         // under the ranking: why it has no first place
+    QList<QWidget*> m_alLadoDelRanking;  // hidden while an area's studies are shown
+    std::string m_nombre;                // the student's name, asked once each time the window is opened
 
     int m_mensaje = 0;
 };

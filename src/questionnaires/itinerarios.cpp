@@ -178,6 +178,7 @@ void TForm2::mostrarMenu() {
 void TForm2::abrirItinerarios() {
     auto& u = *m_ui;
     mostrarMenu();
+    u.payuda->vaciar();
     u.PanelMenu2->hide();
     u.botCuestio->hide();
     u.BotItinerarios->show();
@@ -187,6 +188,7 @@ void TForm2::abrirItinerarios() {
 void TForm2::abrirCuestionario() {
     auto& u = *m_ui;
     mostrarMenu();
+    u.payuda->vaciar();
     u.BotItinerarios->hide();
     u.BotLOMCE->hide();
     u.botCuestio->show();

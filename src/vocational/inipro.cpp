@@ -30,7 +30,7 @@ constexpr int kIconoInicial[kFamilias] = {1, 2, 37, 33, 8, 16, 19, 38, 10};
 constexpr int kAltoFamilia = 34, kAltoTitulo = 18, kAltoVistaPrevia = 15;
 constexpr int kPrimerTextoAyuda = 569, kLineasAyuda = 6, kPasosAyuda = 8, kParpadeosTitulo = 12,
               kParpadeosNombre = 9;
-constexpr int kFondoListas = 570;   // the title list and its preview end above the help panel
+constexpr int kHuecoImprimir = 6;   // the title list and its preview end this far above "Imprimir"
 constexpr int kFondoRejilla = 706;  // the place listing ends above the back button
 constexpr int kAnchoProvincia = 55;
 
@@ -270,7 +270,8 @@ void TFIniPro::ListSelFpMouseUp(int fila) {
     const int alto = 16 + kAltoTitulo * static_cast<int>(m_titulos.size());
     const int altoVista = 8 + kAltoVistaPrevia * 6;
     const int filaY = u.ListSelFp->y() + u.ListSelFp->visualItemRect(u.ListSelFp->item(fila)).top();
-    const int y = std::max(u.ListSelFp->y(), std::min(filaY, kFondoListas - alto - altoVista));
+    const int fondo = u.BotImprimir->y() - kHuecoImprimir;
+    const int y = std::max(u.ListSelFp->y(), std::min(filaY, fondo - alto - altoVista));
     u.ListTitFP->setGeometry(u.ListTitFP->x(), y, u.ListTitFP->width(), alto);
     u.Labeltitulo->move(u.ListTitFP->x(), y - 25);
     u.ListFPExpli->setGeometry(u.ListFPExpli->x(), y + alto, u.ListFPExpli->width(), altoVista);

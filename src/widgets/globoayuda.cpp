@@ -60,6 +60,14 @@ void GloboAyuda::mostrarAyuda(const std::optional<talvira::MensajeAyuda>& mensaj
     show();
 }
 
+void GloboAyuda::vaciar() {
+    TimerAyuda.stop();
+    for (QLabel* l : m_etiquetas) l->clear();
+    m_lineas = {};
+    m_linea = 0;
+    hide();
+}
+
 void GloboAyuda::TimerAyudaTimer() {
     if (m_linea >= kLineas) {
         TimerAyuda.stop();

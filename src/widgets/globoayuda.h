@@ -34,6 +34,10 @@ public:
     // the previous message are typed again.
     void mostrarAyuda(const std::optional<talvira::MensajeAyuda>& mensaje);
 
+    // No message: the typing stopped, the labels empty, the balloon hidden (a
+    // window opened again starts without the message it was left with).
+    void vaciar();
+
     // One tick: the next line into the next label; after the eighth the timer stops.
     void TimerAyudaTimer();
 

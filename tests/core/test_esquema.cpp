@@ -49,6 +49,30 @@ TEST(Esquema, CoordenadasYCajas) {
     EXPECT_EQ(e::pixelesCaja(e::kCajas[12]), (e::Rectangulo{779, 526, 850, 645}));
 }
 
+// A label keeps inside the box its top-left pixel lies in.
+TEST(Esquema, EtiquetasDentroDeSuCaja) {
+    // box 8 (rows 15-35, columns 37-49) spans pixels 409..530; its edges are 2 and 3 wide
+    const auto hueco = e::huecoEnCaja(e::xCelda(39) + 2, e::yCelda(33) + 1);
+    ASSERT_TRUE(hueco);
+    EXPECT_EQ(*hueco, (e::Hueco{411, 527, 213}));
+    EXPECT_EQ(hueco->ancho(), 117);
+    // row 4 is the last of box 1 and the first of boxes 2-5: a label there lies in the lower box
+    EXPECT_EQ(e::huecoEnCaja(e::xCelda(32) + 2, e::yCelda(4) + 1), (e::Hueco{351, 397, 48}));
+    EXPECT_FALSE(e::huecoEnCaja(e::xCelda(71) + 2, e::yCelda(13) + 1));  // between the boxes
+    EXPECT_FALSE(e::huecoEnCaja(e::xCelda(49) + 5, e::yCelda(20)));      // in the gap between two boxes
+
+    const struct {
+        int x, ancho, esperado;
+    } casos[] = {
+        {432, 60, 432},   // fits where it is
+        {432, 96, 432},   // ends on the last inner pixel
+        {432, 113, 415},  // moved left just enough
+        {432, 117, 411},  // as wide as the room: at its left edge
+        {432, 130, 411},  // wider: at the left edge (the window makes it smaller)
+    };
+    for (const auto& c : casos) EXPECT_EQ(e::xDentroDeHueco(*hueco, c.x, c.ancho), c.esperado) << c.ancho;
+}
+
 TEST(Esquema, EtiquetasDelMarcoYDeLasEtapas) {
     MundoEsquema m;
     TablaTexto t = tabla75();

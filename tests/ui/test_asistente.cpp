@@ -147,6 +147,45 @@ private slots:
         QVERIFY(!v.form2->ui()->botCuestio->isVisible() && v.form2->ui()->BotItinerarios->isVisible());
     }
 
+    // The ESO questionnaire opened from the assistant leaves the keyboard off its
+    // grid: the keys the student presses answer nothing. From the main menu's door
+    // the grid has it and Enter answers the selected question.
+    void elCuestionarioDelAsistenteNoTomaElTeclado() {
+        auto* f2 = inst->ventanas.form2;
+        auto* u2 = f2->ui();
+        auto* g = u2->Gcuestio;
+        // What receives the keys while the window is active.
+        const auto foco = [f2]() -> QWidget* { return f2->focusWidget() ? f2->focusWidget() : f2; };
+        const auto empezarCompleto = [&] {
+            f2->botCuestioMouseMove();
+            QTest::mouseClick(u2->BotCuestio1, Qt::LeftButton);
+            return f2->pantalla() == TForm2::Pantalla::preguntas;
+        };
+        pasarPuerta(*menu, 11);
+        f5->elegirEso();
+        volarA(4);
+        f5->ui()->BcBachi->click();
+        QVERIFY(f2->isVisible() && f2->desdeAsistente());
+        QVERIFY(empezarCompleto());
+        QVERIFY(foco() != g);
+        for (auto tecla : {Qt::Key_Return, Qt::Key_Down, Qt::Key_Return, Qt::Key_2})
+            QTest::keyClick(foco(), tecla);
+        QCOMPARE(f2->respuesta(1), 1);
+        QCOMPARE(f2->respuesta(2), 1);
+        QCOMPARE(g->currentRow(), 0);
+        f2->acabarCuesClick();
+        QVERIFY(f5->isVisible());
+        f5->BotRetroAsisClick();
+
+        inst->plataforma.respuestaModal = true;  // "start again?": Yes
+        pasarPuerta(*menu, 9);
+        QVERIFY(!f2->desdeAsistente());
+        QVERIFY(empezarCompleto());
+        QCOMPARE(foco(), g);
+        QTest::keyClick(foco(), Qt::Key_Return);
+        QCOMPARE(f2->respuesta(1), 2);
+    }
+
     void textosQueSubenYFlechasQueParpadean() {
         auto* u = f5->ui();
         pasarPuerta(*menu, 11);

@@ -140,6 +140,25 @@ private slots:
         QVERIFY(menu->isVisible());
     }
 
+    // Whichever family of either programme is chosen, its titles and their preview
+    // stand clear of the print button.
+    void losTitulosYSuVistaPreviaNoQuedanBajoImprimir() {
+        auto* u = fp->ui();
+        for (const char* programa : {"ButLOMCE", "ButPCPI"}) {
+            abrirPuertaSeis(programa);
+            const QRect imprimir = u->BotImprimir->geometry();
+            QVERIFY(u->BotImprimir->isVisible());
+            for (int familia = 0; familia < u->ListSelFp->count(); ++familia) {
+                if (talvira::familiaDeLugares(c(), familia)) continue;
+                fp->ListSelFpMouseUp(familia);
+                QVERIFY2(!u->ListTitFP->geometry().intersects(imprimir), programa);
+                QVERIFY2(!u->ListFPExpli->geometry().intersects(imprimir), programa);
+                QVERIFY(u->ListFPExpli->geometry().top() >= u->ListTitFP->geometry().bottom());
+            }
+            fp->BotRetrocederFPClick();
+        }
+    }
+
     void otraAperturaCargaElOtroPrograma() {
         abrirPuertaSeis("ButLOMCE");
         const int basicas = c().numFpBasica;

@@ -131,16 +131,24 @@ private slots:
                                      5);
         QCOMPARE(f->ordenAreas(), media.orden);
 
-        // A double click on the first area: its degrees and titles.
+        // A double click on the first area, as the hint beside the ranking says: its
+        // degrees and titles, with nothing standing over them.
+        QVERIFY(u->LabelAviso->isVisible());
+        QCOMPARE(u->LabelAviso->text(), T(861));
+        QVERIFY(u->ImpResul->isVisible() && u->grabar->isVisible());
         f->ListResulClick(0);
         QCOMPARE(f->pantalla(), TFormCon::Pantalla::estudios);
         QVERIFY(u->ListCarreras->isVisible() && !u->ListResul->isVisible());
+        for (const QWidget* w : u->PanelListCon->findChildren<QWidget*>())
+            if (w != u->ListCarreras && w->isVisible() && !u->ListCarreras->isAncestorOf(w))
+                QVERIFY2(!w->geometry().intersects(u->ListCarreras->geometry()), qPrintable(w->objectName()));
         const auto estudios = lineas(u->ListCarreras);
         QCOMPARE(estudios.value(0), qtexto(c().tablaItinerar[static_cast<std::size_t>(media.orden[0])]));
         QVERIFY(estudios.value(2).startsWith(T(327)));
         QVERIFY2(estudios.size() > 5, qPrintable(estudios.join('|')));
         f->ListCarrerasClick();
         QVERIFY(u->ListResul->isVisible());
+        QVERIFY(u->ImpResul->isVisible() && u->grabar->isVisible());
 
         // Printing: the name once, the first section, "T274 ??" answered Yes, the second.
         inst->plataforma.destinoPdf = carpeta.filePath(QStringLiteral("consejo.pdf"));
@@ -179,7 +187,10 @@ private slots:
             QCOMPARE(qtexto(leido->rankings[2].at(0)), qtexto(media.lineas[0]).left(50).trimmed());
         }
         QCOMPARE(f->mensajeAyuda(), 19);
-        QVERIFY(!u->ListResul->isVisible());
+        // the saved ranking stays on show, its hint beside it: no empty panel
+        QVERIFY(u->ListResul->isVisible());
+        QCOMPARE(u->ListResul->rowCount(), 12);
+        QVERIFY(u->LabelAviso->isVisible());
 
         // Leaving, then opening again offers to start afresh: Yes clears the lists.
         f->acabarCuaClick();

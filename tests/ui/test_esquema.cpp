@@ -197,6 +197,94 @@ private slots:
         f2->abiertaDesde(menu, VentanaModulo::Procedencia::menu);
     }
 
+    // Every node list as the student reads it: no line cut short (a line wider than
+    // the list goes on in the row below), "Cerrar" clear of the lines and of the
+    // scroll bar; the chart button pressed with a list open closes it.
+    void listasEnterasYCerrarFuera() {
+        esquemaCompleto();
+        auto* lista = esquema->List_Sel();
+        for (int n = 2; n <= e::kNodos; ++n) {
+            if (e::accionNodo(n).accion == e::Accion::informe) continue;
+            esquema->b48Click(n);
+            QVERIFY(lista->isVisible());
+            const int ancho = lista->viewport()->width();
+            const QFontMetrics medidas(lista->font());
+            for (int i = 0; i < lista->count(); ++i) {
+                const QString texto = lista->item(i)->text();
+                if (medidas.horizontalAdvance(texto) <= ancho) continue;
+                QVERIFY2(lista->visualItemRect(lista->item(i)).height() >= 2 * medidas.lineSpacing(),
+                         qPrintable(QStringLiteral("node %1: %2").arg(n).arg(texto)));
+            }
+            QVERIFY2(!esquema->BotCerrarV()->geometry().intersects(lista->geometry()),
+                     qPrintable(QString::number(n)));
+            QVERIFY(esquema->BotCerrarV()->isVisible());
+            QVERIFY(esquema->BotCerrarV()->geometry().bottom() < esquema->height());
+            esquema->FormClick();
+        }
+
+        esquema->b48Click(3);
+        QVERIFY(lista->isVisible());
+        QTest::mouseClick(f2->ui()->BotItinerarios, Qt::LeftButton);
+        QVERIFY(!lista->isVisible());
+        QVERIFY(esquema->listaNodoCerrada());
+        QVERIFY(esquema->botonNodo(3)->isVisible());
+        esquema->b48Click(9);  // the next node opens its list at once
+        QVERIFY(lista->isVisible());
+    }
+
+    // The finished chart's labels keep off the black and white edges of their boxes.
+    void etiquetasDentroDeSusCajas() {
+        esquemaCompleto();
+        for (const auto& l : e::etiquetasCompletas(c().textos)) {
+            const int x = e::xCelda(l.columna) + 2, y = e::yCelda(l.fila) + 1;
+            const auto hueco = e::huecoEnCaja(x, y);
+            if (!hueco) continue;
+            const auto& caja = *std::find_if(e::kCajas.begin(), e::kCajas.end(), [&](const e::Caja& k) {
+                const auto r = e::pixelesCaja(k);
+                return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2;
+            });
+            const auto r = e::pixelesCaja(caja);
+            // an edge shows its own colour, or a red stage marker crossing it
+            const auto borde = [&](int px, int py, Qt::GlobalColor color) {
+                const QColor visto = pixelVentana(px, py);
+                return visto == QColor(color) || visto == QColor(Qt::red);
+            };
+            const QByteArray cual = l.texto.c_str();
+            for (int dy : {2, 6}) {
+                QVERIFY2(borde(r.x2 - 1, y + dy, Qt::white), cual);
+                QVERIFY2(borde(r.x1, hueco->arriba + dy, Qt::black), cual);
+            }
+            for (int dx : {2, 12}) QVERIFY2(borde(x + dx, r.y1, Qt::black), cual);
+        }
+    }
+
+    // The balloon does not keep the message a window was left with: the finished
+    // chart's for the questionnaire door, the questionnaire's for the chart door.
+    void elGloboEmpiezaVacioEnCadaApertura() {
+        auto& globo = f2->globo();
+        const auto vacio = [&] {
+            for (int i = 1; i <= GloboAyuda::kLineas; ++i)
+                if (!globo.etiqueta(i)->text().isEmpty()) return false;
+            return !globo.isVisible() && !globo.TimerAyuda.isActive();
+        };
+        esquemaCompleto();
+        QCOMPARE(primeraLineaGlobo(), T(260));
+        QTest::mouseClick(f2->ui()->BitAcabarLogse, Qt::LeftButton);
+        pasarPuerta(*menu, 9);
+        QVERIFY(f2->isVisible());
+        QVERIFY(vacio());
+
+        QTest::mouseClick(f2->ui()->BotCuestio1, Qt::LeftButton);
+        QCOMPARE(primeraLineaGlobo(), T(207));
+        f2->acabarCuesClick();
+        QTest::mouseClick(f2->ui()->BitAcabarLogse, Qt::LeftButton);
+        abrirPuertaCuatro();
+        QVERIFY(vacio());
+        // and the chart types its own message from the first line
+        QTest::mouseClick(f2->ui()->BotItinerarios, Qt::LeftButton);
+        QCOMPARE(primeraLineaGlobo(), T(192));
+    }
+
     void informeDeModalidad() {
         esquemaCompleto();
         auto& p = inst->plataforma;

@@ -12,6 +12,7 @@
 #include "menu/bienvenidaU.h"
 #include "menu/buscador.h"
 #include "questionnaires/orientador.h"
+#include "ui_formlomce.h"
 #include "university/calculadora.h"
 #include "ventanas_prueba.h"
 
@@ -158,6 +159,17 @@ private slots:
                 for (const auto& h : g.coincidencias)
                     hallado = hallado || (g.tipo == talvira::TipoBusqueda::medio && h.elemento.clave == 2);
             QVERIFY2(hallado, qPrintable(QString::fromStdString(carpetaIdioma + " " + nombre)));
+
+            // The LOMCE diagram's six branch names, whatever the language's words, whole side by side.
+            if (auto* lomce = inst.ventanas.flomce) {
+                auto& u = *lomce->ui();
+                QStringList ramas;
+                for (int n : {92, 97, 100, 104, 105, 99}) ramas << QString::fromStdString(textos.t(n));
+                const QString cortada = filaDeEtiquetasCortada(
+                    {u.LabelIti1, u.LabelIti2, u.LabelIti3, u.LabelIti4, u.LabelIti5, u.LabelIti6}, ramas);
+                QVERIFY2(cortada.isEmpty(),
+                         qPrintable(QString::fromStdString(carpetaIdioma) + ' ' + cortada));
+            }
 
             // A file of the language folder that exists is never reported missing.
             for (const auto& m : std::as_const(inst.plataforma.mensajes)) {

@@ -65,7 +65,14 @@ private slots:
         QVERIFY(u.BitFleIz->isEnabled());
         QVERIFY(!lineas(u.ListExplica).contains(recordatorio));
         QCOMPARE(lineas(u.ListExplica).first().trimmed(), QStringLiteral("El esquema completo"));
-        // the complete diagram: every button with its hint
+        // the complete diagram: the six branch names whole, side by side
+        QStringList ramas;
+        for (int n : {92, 97, 100, 104, 105, 99}) ramas << prog.T(n);
+        const QList<QLabel*> fila{u.LabelIti1, u.LabelIti2, u.LabelIti3,
+                                  u.LabelIti4, u.LabelIti5, u.LabelIti6};
+        for (QLabel* l : fila) QVERIFY(l->isVisibleTo(f));
+        QCOMPARE(filaDeEtiquetasCortada(fila, ramas), QString());
+        // every button with its hint
         QVERIFY(u.BitGS->isVisibleTo(f));
         QVERIFY(u.BitImplanta->isVisibleTo(f));
         QCOMPARE(f->boton(34), u.BitGS);

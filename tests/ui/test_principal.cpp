@@ -174,8 +174,13 @@ private slots:
     void unaPuertaSeAbreCrecePasaALaVentana() {
         QWidget destino;
         int aperturas = 0;
+        QImage alAbrir;  // the wall where the door rose, when the window behind it opens
+        bool puertaALaVista = false;
+        const QRect puerta(menu->ui()->LabelFpS->x() + 10, 130, 56, 40);
         menu->registrarPuerta(3, [&] {
             ++aperturas;
+            alAbrir = menu->ui()->mosaico->grab(puerta).toImage();
+            puertaALaVista = menu->ui()->LabelFpS->isVisible();
             return &destino;
         });
         for (int i = 0; i < 5; ++i) menu->pilotoTimer();  // the figure is still walking
@@ -185,7 +190,6 @@ private slots:
         QVERIFY(!menu->ui()->LabelBocadillo1->isVisible());
         QVERIFY(menu->TimerPuerta.isActive());
         // What the wall shows where the door rises, drawn as the screen would draw it.
-        const QRect puerta(menu->ui()->LabelFpS->x() + 10, 130, 56, 40);
         const QImage antes = menu->ui()->mosaico->grab(puerta).toImage();
         for (int i = 0; i < 5; ++i) {
             QVERIFY(menu->TimerPuerta.isActive());
@@ -201,6 +205,10 @@ private slots:
         menu->TimerZoomTimer();
         QVERIFY(!menu->TimerZoom.isActive());
         QCOMPARE(aperturas, 1);
+        // The animation has ended before: a question the opening asks finds the wall
+        // whole, its door shut and its label back, with no grown tile around it.
+        QCOMPARE(alAbrir, antes);
+        QVERIFY(puertaALaVista);
         QVERIFY(destino.isVisible());
         QVERIFY(!menu->isVisible());
         QVERIFY(menu->ui()->LabelFpS->isVisibleTo(menu));

@@ -7,6 +7,7 @@
 #include "menu/principal.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QSet>
@@ -56,6 +57,21 @@ inline QStringList columna(const QTableWidget* t, int c) {
     QStringList r;
     for (int i = 0; i < t->rowCount(); ++i) r << (t->item(i, c) ? t->item(i, c)->text() : QString());
     return r;
+}
+
+// What is wrong with a row of labels side by side (empty when nothing): a label
+// that does not show its whole text in its own letter, or that runs into the next.
+inline QString filaDeEtiquetasCortada(const QList<QLabel*>& fila, const QStringList& textos) {
+    for (int k = 0; k < fila.size(); ++k) {
+        const QLabel* l = fila[k];
+        if (l->text() != textos.value(k))
+            return l->objectName() + ": " + l->text() + " for " + textos.value(k);
+        const int ancho = QFontMetrics(l->font()).horizontalAdvance(l->text());
+        if (ancho > l->contentsRect().width()) return l->objectName() + ": " + l->text() + " does not fit";
+        if (k + 1 < fila.size() && l->x() + ancho > fila[k + 1]->x())
+            return l->objectName() + ": " + l->text() + " runs into " + fila[k + 1]->text();
+    }
+    return {};
 }
 
 // An animation ticked to its end, as its timer would run it.
