@@ -8,6 +8,7 @@
 #include "widgets/degradado.h"
 #include "widgets/lienzo.h"
 #include "widgets/listaimagenes.h"
+#include "widgets/teclado.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -177,6 +178,20 @@ void TFlomce::ponerTextos() {
         if (!texto.isEmpty()) texto[0] = texto[0].toUpper();
         basica[k]->setText(texto);
     }
+    // For the screen reader, each diagram button says what it opens: a picture or a course number says
+    // less than its line.
+    for (int v = 1; v <= lomce::kBotones; ++v)
+        if (auto* b = boton(v)) {
+            if (textoEnUnaLinea(b->text()).isEmpty())
+                b->setAccessibleName(L(v));
+            else
+                b->setAccessibleDescription(L(v));
+        }
+    u.BitFleIz->setAccessibleName(T(51));
+    u.BitFleDe->setAccessibleName(T(50));
+    u.ListExplica->setAccessibleName(L(42));
+    u.ListBit->setAccessibleName(L(lomce::kLineaMaterias));
+    u.grid->setAccessibleName(L(41));
 }
 
 void TFlomce::conectar() {
@@ -311,6 +326,7 @@ void TFlomce::BitFleESO1Click(int v) {
     u.ListBit->show();
     u.grid->hide();
     mostrarLineas(*u.ListBit, lomce::detalle(m_entorno.comunes, v));
+    u.ListBit->setAccessibleName(qtexto(lomce::lineaFija(m_entorno.comunes, v)));
 }
 
 void TFlomce::BitImplantaClick() {

@@ -179,7 +179,6 @@ void Tform0::FormCreate() {
         anterior = w;
     }
     instalarTeclado(qcolor(c.colorResalte));
-    nombrarControles(*this);
     connect(m_ui->LabelConfig, &Etiqueta::pulsada, this, &Tform0::LabelConfigClick);
     connect(m_ui->LabelConfig, &Etiqueta::ratonEncima, this,
             [this] { ratonSobreEtiqueta(m_ui->LabelConfig); });

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int kTextoDeMedioASuperior =
+    878;  // the screen reader's name of the list from grado medio to superior
 constexpr int kTicksVuelo = 26;
 constexpr int kPasoTexto = 2;         // pixels a rising text climbs per tick
 constexpr int kPasoComienzo = 4;      // pixels the text panel slides per tick
@@ -172,6 +174,8 @@ void TForm5::FormActivate() {
     u.BotFP->setText(QStringLiteral("de FP_GS a ") + T(46));
     u.BotFP->setToolTip(T(320));
     u.BotFP2->setText(QStringLiteral("de FP_GM a FP_GS"));
+    u.ListBox1->setAccessibleName(T(556));
+    u.ListFP2->setAccessibleName(T(kTextoDeMedioASuperior));
     u.BiCar->setText(T(46));
     u.BFpTitGsAsis->setText(T(47));
     u.BConsejoAsis->setText(T(52));
@@ -417,10 +421,12 @@ void TForm5::BotDiversiClick() {
 
 void TForm5::BotFP2Click() {
     mostrarLista(m_ui->PanelFP2, 400, 240, talvira::listaDeMedioASuperior(m_entorno.comunes));
+    m_ui->ListFP2->setAccessibleName(qtexto(m_entorno.comunes.textos.t(kTextoDeMedioASuperior)));
 }
 
 void TForm5::BotFPClick() {
     mostrarLista(m_ui->PanelFP2, 360, 190, talvira::listaDeSuperiorAUniversidad(m_entorno.comunes));
+    m_ui->ListFP2->setAccessibleName(qtexto(m_entorno.comunes.textos.t(320)));
 }
 
 void TForm5::BotCerrarClick() {

@@ -117,6 +117,11 @@ void TFormCon::ponerTextos() {
     u.ImpResul->setText(T(36));
     u.grabar->setText(T(330));
     u.LabelAviso->setText(T(283));
+    u.ListCua->setAccessibleName(T(335));
+    u.Listint->setAccessibleName(T(336));
+    u.ListResul->setAccessibleName(T(287));
+    u.ListResul->setAccessibleDescription(T(283));
+    u.ListCarreras->setAccessibleName(T(340));
 }
 
 void TFormCon::conectar() {

@@ -134,6 +134,8 @@ void TForm2::ponerTextos() {
     u.BotCerrar->setText(T(13));
     u.BotImpTit->setText(T(274));
     u.LabelAviso->setText(T(283));
+    u.Gcuestio->setAccessibleName(T(52));
+    u.ListCar->setAccessibleName(T(340));
 }
 
 void TForm2::conectar() {

@@ -18,6 +18,9 @@
 
 namespace {
 
+// The names the screen reader gives the list of sentences said Yes to and the list of the single choice.
+constexpr int kTextoFrasesSi = 876, kTextoEligeFrase = 877;
+
 using Paso = talvira::RondasProfesiones::Paso;
 
 // Where PanelFrase starts before it grows into place.
@@ -94,6 +97,16 @@ void Tprofe::ponerTextos() {
     u.BotAcabar->setText(T(54));
     u.BotFraRet->setText(QStringLiteral("<< ") + T(82));
     u.BotFraSig->setText(QStringLiteral(">>"));
+    u.BotFraSig->setAccessibleName(T(50));
+    u.ListCues->setAccessibleName(T(kTextoFrasesSi));
+    u.ListCues->setAccessibleDescription(T(636));
+    u.ListSel->setAccessibleName(T(kTextoEligeFrase));
+    u.ListResulAct->setAccessibleName(T(642));
+    u.ListResulAct->setAccessibleDescription(T(643));
+    u.ListResulProf->setAccessibleName(T(644));
+    u.ListResulProf->setAccessibleDescription(T(645));
+    u.ListResProf->setAccessibleName(T(623));
+    u.ListTit->setAccessibleName(T(646) + QLatin1Char(' ') + T(647));
 }
 
 void Tprofe::conectar() {

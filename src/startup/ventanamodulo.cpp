@@ -171,7 +171,6 @@ void VentanaModulo::crearVentana() {
     prepararControles();
     ponerTextos();
     conectar();
-    nombrarControles(*this);
 }
 
 void VentanaModulo::pintarMarco(Lienzo* suelo, Lienzo* arriba, Lienzo* izquierda, Lienzo* derecha) {

@@ -39,6 +39,7 @@ TForm7::TForm7(Entorno& entorno)
     auto* mapaEstrellas = m_ui->MapaEstrellas;
     prepararMapa(*mapaEstrellas, mapa, c.mascaras.comunidades, nombresDeComunidades(c), m_ui->PanelMapa,
                  QPoint(0, 0), c.anchoEtiquetaRegion, 9);
+    mapaEstrellas->setAccessibleName(qtexto(c.textos.t(291)));
     connect(mapaEstrellas, &MapaRegiones::regionPulsada, this, &TForm7::MapaEstrellasClick);
 
     TimerEstrellas.setInterval(200);

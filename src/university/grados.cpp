@@ -30,6 +30,10 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+namespace {
+constexpr int kTextoInformacionGrado = 875;  // the screen reader's name of the degree's information list
+}
+
 TForm1::TForm1(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("Form1")) {
     auto& c = entorno.comunes;
     pintarFondos();
@@ -93,6 +97,7 @@ void TForm1::prepararControles() {
     u.PanelMapa->setFont(negrita);
     prepararMapa(*u.mapa, m_entorno.recursos.dibujoMapa, c.mascaras.comunidades, nombresDeComunidades(c),
                  u.PanelMapa, QPoint(12, 20), c.anchoEtiquetaRegion);
+    u.mapa->setAccessibleName(qtexto(c.textos.t(291)));
 
     u.ListComunidad->setItemDelegate(new DelegadoLista(
         qcolor(c.colorRosa), QImage(),
@@ -160,6 +165,10 @@ void TForm1::ponerTextos() {
     u.BotReq->setText(T(277));
     u.BotSal->setText(T(311));
     u.BotCorte->setText(T(296));
+    u.GridNotas->setAccessibleName(T(296));
+    u.ListSel->setAccessibleName(T(kTextoInformacionGrado));
+    u.listSel2->setAccessibleName(T(242));
+    u.RichSalidas->setAccessibleName(T(311));
     u.BotPonde->setText(T(719));
     u.BotIntUni->setText(T(173));
     u.BotIntUni->setToolTip(T(174));

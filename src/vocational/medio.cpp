@@ -121,6 +121,7 @@ void TForm3::ponerTextos() {
     u.BotSalirCues->setText(T(54));
     u.BotImprimirCuesGM->setText(QString::fromUtf8(kImprimirCuestionario));
     u.BitFleGMiz->setToolTip(T(82));
+    u.BitFleGMde->setAccessibleName(T(50));
 }
 
 void TForm3::conectar() {

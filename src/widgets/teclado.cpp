@@ -91,6 +91,78 @@ bool esEnter(int tecla) {
     return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
 }
 
+constexpr const char* kNombreDeducido = "talviraNombreDeducido";
+constexpr const char* kPorNombrar = "talviraPorNombrar";
+
+// The label a sighted student reads as the control's heading: over it (its
+// bottom edge at most 60 pixels above the control's top, overlapping it
+// horizontally) or on its left (on the same line, at most 200 pixels away); the
+// nearest in the control's panel, else in the panels around it. A hidden label
+// heads a control hidden with it (the same screen, not yet shown), never a
+// shown one.
+QString encabezadoDe(const QWidget& control) {
+    const QWidget* ventana = control.window();
+    const bool controlVisible = control.isVisibleTo(ventana);
+    QRect caja = control.geometry();
+    for (const QWidget* padre = control.parentWidget(); padre && !padre->isWindow();
+         caja.translate(padre->pos()), padre = padre->parentWidget()) {
+        const QLabel* mejor = nullptr;
+        int distancia = 201;
+        for (const auto* l : padre->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if ((controlVisible && !l->isVisibleTo(ventana)) || textoEnUnaLinea(l->text()).isEmpty())
+                continue;
+            const QRect g = l->geometry();
+            const bool encima = caja.top() - g.bottom() >= -4 && caja.top() - g.bottom() <= 60 &&
+                                g.right() >= caja.left() && g.left() <= caja.right();
+            const bool izquierda = caja.left() - g.right() >= -4 && caja.left() - g.right() <= 200 &&
+                                   g.bottom() >= caja.top() && g.top() <= caja.bottom();
+            const int d = encima ? caja.top() - g.bottom() : izquierda ? caja.left() - g.right() : 1000;
+            if (d < distancia) {
+                distancia = d;
+                mejor = l;
+            }
+        }
+        if (mejor) return textoEnUnaLinea(mejor->text());
+    }
+    return {};
+}
+
+// Whether the control's name is the program's to find (see nombrarControles):
+// a focusable or pressable control, not a label, not a captioned button, not
+// named by its window.
+bool porNombrar(const QWidget& w) {
+    if (w.objectName() == QLatin1String("marcoFoco") || qobject_cast<const QLabel*>(&w)) return false;
+    const auto* boton = qobject_cast<const QAbstractButton*>(&w);
+    if (w.focusPolicy() == Qt::NoFocus && !boton) return false;
+    if (boton && !textoEnUnaLinea(boton->text()).isEmpty()) return false;
+    return w.accessibleName().isEmpty() || w.property(kNombreDeducido).toBool();
+}
+
+// The control named by its hint, else (not a button) by its heading; kept when neither says anything.
+void deducirNombre(QWidget& w) {
+    QString nombre = textoEnUnaLinea(w.toolTip());
+    if (nombre.isEmpty() && !qobject_cast<QAbstractButton*>(&w)) nombre = encabezadoDe(w);
+    if (nombre.isEmpty() || nombre == w.accessibleName()) return;
+    w.setAccessibleName(nombre);
+    w.setProperty(kNombreDeducido, true);
+}
+
+// The controls of one window whose names nombrarControles finds, listed at its first call.
+class PorNombrar final : public QObject {
+public:
+    explicit PorNombrar(QWidget& ventana) : QObject(&ventana) {
+        for (auto* w : ventana.findChildren<QWidget*>())
+            if (w->window() == &ventana && porNombrar(*w)) m_controles << w;
+    }
+    void nombrar() {
+        for (const auto& w : std::as_const(m_controles))
+            if (w) deducirNombre(*w);
+    }
+
+private:
+    QList<QPointer<QWidget>> m_controles;
+};
+
 class Teclado final : public QObject {
 public:
     // Tab leaves the view; Enter on it answers as a click (see activada).
@@ -113,6 +185,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         switch (evento->type()) {
             case QEvent::FocusIn:
+                if (auto* w = qobject_cast<QWidget*>(objeto); w && porNombrar(*w))
+                    deducirNombre(*w);  // its heading as it reads now
                 if (auto* vista = qobject_cast<QAbstractItemView*>(objeto)) prepararVista(*vista);
                 if (auto* boton = qobject_cast<QAbstractButton*>(objeto)) {
                     // What the pointer over a button opens (a menu of more buttons), the focus opens too.
@@ -227,44 +301,6 @@ private:
 
 QPointer<Teclado> g_teclado;
 
-constexpr const char* kNombreDeducido = "talviraNombreDeducido";
-
-void nombrar(QWidget& w, const QString& nombre) {
-    const bool deducido = w.property(kNombreDeducido).toBool();
-    if (!w.accessibleName().isEmpty() && !deducido) return;  // the window's own
-    if (nombre.isEmpty()) return;
-    w.setAccessibleName(nombre);
-    w.setProperty(kNombreDeducido, true);
-}
-
-// The label a sighted student reads as the control's heading: over it (its
-// bottom edge at most 40 pixels above the control's top, overlapping it
-// horizontally) or on its left (on the same line, at most 200 pixels away); the
-// nearest in the control's panel, else in the panels around it.
-QString encabezadoDe(const QWidget& control) {
-    QRect caja = control.geometry();
-    for (const QWidget* padre = control.parentWidget(); padre && !padre->isWindow();
-         caja.translate(padre->pos()), padre = padre->parentWidget()) {
-        const QLabel* mejor = nullptr;
-        int distancia = 201;
-        for (const auto* l : padre->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-            if (l->isHidden() || textoEnUnaLinea(l->text()).isEmpty()) continue;
-            const QRect g = l->geometry();
-            const bool encima = caja.top() - g.bottom() >= -4 && caja.top() - g.bottom() <= 40 &&
-                                g.right() >= caja.left() && g.left() <= caja.right();
-            const bool izquierda = caja.left() - g.right() >= -4 && caja.left() - g.right() <= 200 &&
-                                   g.bottom() >= caja.top() && g.top() <= caja.bottom();
-            const int d = encima ? caja.top() - g.bottom() : izquierda ? caja.left() - g.right() : 1000;
-            if (d < distancia) {
-                distancia = d;
-                mejor = l;
-            }
-        }
-        if (mejor) return textoEnUnaLinea(mejor->text());
-    }
-    return {};
-}
-
 }  // namespace
 
 void leerComoBoton(Etiqueta& etiqueta) {
@@ -273,7 +309,8 @@ void leerComoBoton(Etiqueta& etiqueta) {
         return true;
     }();
     Q_UNUSED(instalada);
-    // An interface made for it as a label (a screen reader already listening) is made again as a button.
+    // An interface made for it as a label (Qt makes one as soon as a caption is set) is made again as a
+    // button.
     if (auto* hecha = QAccessible::queryAccessibleInterface(&etiqueta);
         hecha && hecha->role() != QAccessible::Button)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(hecha));
@@ -294,17 +331,13 @@ QString textoEnUnaLinea(const QString& rotulo) {
 }
 
 void nombrarControles(QWidget& raiz) {
-    for (auto* w : raiz.findChildren<QWidget*>()) {
-        if (w->objectName() == QLatin1String("marcoFoco") || w->window() != raiz.window()) continue;
-        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && g_teclado) g_teclado->prepararVista(*v);
-        const bool pulsable = qobject_cast<QAbstractButton*>(w);
-        if (w->focusPolicy() == Qt::NoFocus && !pulsable) continue;
-        if (qobject_cast<QLabel*>(w)) continue;  // a clickable label reads its own caption
-        if (pulsable && !textoEnUnaLinea(static_cast<QAbstractButton*>(w)->text()).isEmpty()) continue;
-        QString nombre = textoEnUnaLinea(w->toolTip());
-        if (nombre.isEmpty() && !pulsable) nombre = encabezadoDe(*w);
-        nombrar(*w, nombre);
+    QWidget* ventana = raiz.window();
+    auto* lista = static_cast<PorNombrar*>(ventana->property(kPorNombrar).value<QObject*>());
+    if (!lista) {
+        lista = new PorNombrar(*ventana);
+        ventana->setProperty(kPorNombrar, QVariant::fromValue<QObject*>(lista));
     }
+    lista->nombrar();
 }
 
 QAbstractButton* botonDeVuelta(QWidget& ventana) {

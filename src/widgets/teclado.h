@@ -26,10 +26,12 @@ void instalarTeclado(const QColor& marco);
 // The label read by the screen reader as a button (Etiqueta::hacerPulsable).
 void leerComoBoton(Etiqueta& etiqueta);
 
-// Every focusable or clickable control under `raiz` that has no accessible name
-// is named: a button by its caption or hint, a list or grid by the heading over
-// it, any other control by its hint. Names given this way are renewed on each
-// call (headings change from screen to screen); names set by the window stay.
+// Every focusable or clickable control of the window of `raiz` that has no
+// accessible name is named: a button without a caption by its hint, a list,
+// grid or field by its hint or the heading beside it. The first call lists the
+// controls to name (once per window); later calls renew only their names, and
+// a control given the focus has its name renewed too (headings change from
+// screen to screen). Names set by the window stay.
 void nombrarControles(QWidget& raiz);
 
 // A caption as one line: line breaks taken out, a word cut by a hyphen at a line

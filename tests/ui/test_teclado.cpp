@@ -207,17 +207,8 @@ private slots:
     }
 
     // Every control a student can focus or press, in every window, has a name for the screen reader.
-    // The windows still short of names for some lists, maps and picture buttons are marked: once
-    // they are named, their row passes unexpectedly and the mark must go.
     void cadaControlTieneNombre_data() {
         QTest::addColumn<QString>("ventana");
-        QTest::addColumn<bool>("pendiente");
-        const QStringList pendientes{
-            QStringLiteral("Certifica"), QStringLiteral("FIniPro"),  QStringLiteral("Flomce"),
-            QStringLiteral("Form1"),     QStringLiteral("Form2"),    QStringLiteral("Form3"),
-            QStringLiteral("Form4"),     QStringLiteral("Form5"),    QStringLiteral("Form6"),
-            QStringLiteral("Form7"),     QStringLiteral("Form8"),    QStringLiteral("FormCat"),
-            QStringLiteral("FormCon"),   QStringLiteral("FormNota"), QStringLiteral("profe")};
         QVERIFY(prog.montar());
         QStringList nombres;
         for (auto* w : QApplication::topLevelWidgets())
@@ -225,16 +216,18 @@ private slots:
                 nombres << w->objectName();
         nombres.sort();
         nombres.removeDuplicates();
-        for (const auto& n : nombres) QTest::newRow(qPrintable(n)) << n << pendientes.contains(n);
+        for (const auto& n : nombres) QTest::newRow(qPrintable(n)) << n;
         prog.desmontar();
     }
     void cadaControlTieneNombre() {
         QFETCH(QString, ventana);
-        QFETCH(bool, pendiente);
         QWidget* w = nullptr;
         for (auto* t : QApplication::topLevelWidgets())
             if (t->objectName() == ventana) w = t;
         QVERIFY(w);
+        // Shown as its door shows it: a window builds and names its controls when it is first opened.
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
         QStringList sinNombre;
         std::function<void(QAccessibleInterface*)> recorrer = [&](QAccessibleInterface* i) {
             if (!i || !i->isValid()) return;
@@ -248,7 +241,6 @@ private slots:
             for (int k = 0; k < i->childCount(); ++k) recorrer(i->child(k));
         };
         recorrer(QAccessible::queryAccessibleInterface(w));
-        if (pendiente) QEXPECT_FAIL("", qPrintable(sinNombre.join(QStringLiteral(", "))), Continue);
         QVERIFY2(sinNombre.isEmpty(), qPrintable(sinNombre.join(QStringLiteral(", "))));
     }
 };
