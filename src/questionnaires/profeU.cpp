@@ -14,7 +14,9 @@
 #include "widgets/pulsaciones.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 
 namespace {
 
@@ -135,6 +137,19 @@ bool Tprofe::eventFilter(QObject* objeto, QEvent* evento) {
         return true;
     }
     return VentanaModulo::eventFilter(objeto, evento);
+}
+
+void Tprofe::keyPressEvent(QKeyEvent* e) {
+    auto& u = *m_ui;
+    QPushButton* respuesta = nullptr;
+    if (!(e->modifiers() & ~Qt::KeypadModifier)) {
+        if (e->key() == Qt::Key_1) respuesta = u.BotSi;
+        if (e->key() == Qt::Key_2) respuesta = u.BotNo;
+    }
+    if (respuesta && respuesta->isVisible() && respuesta->isEnabled())
+        respuesta->click();
+    else
+        VentanaModulo::keyPressEvent(e);
 }
 
 void Tprofe::pararTemporizadores() {

@@ -10,6 +10,7 @@
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMetaMethod>
 #include <QPainter>
 #include <QPointer>
@@ -218,6 +219,10 @@ protected:
 private:
     bool teclaPulsada(QObject* objeto, const QKeyEvent& tecla) {
         if (tecla.key() == Qt::Key_F6 && tecla.modifiers() == Qt::NoModifier) return siguienteVentana();
+        if (auto* lista = qobject_cast<QListWidget*>(objeto);
+            lista && lista->selectionMode() == QAbstractItemView::MultiSelection &&
+            !(tecla.modifiers() & ~Qt::KeypadModifier))
+            return marcarConTecla(*lista, tecla.key());
         if (!esEnter(tecla.key()) || tecla.modifiers() & ~Qt::KeypadModifier) return false;
         if (auto* boton = qobject_cast<QAbstractButton*>(objeto)) {
             if (!boton->isEnabled()) return false;
@@ -227,6 +232,19 @@ private:
         // A list's Enter reaches the list only where the window has not taken it for itself.
         if (auto* vista = qobject_cast<QAbstractItemView*>(objeto)) m_enterEn = vista;
         return false;
+    }
+
+    // A list of ticks (a questionnaire's answers, each row ticked shown selected): Space and the right and
+    // left arrows turn the current row's tick over, 1 ticks it, 2 or 0 unticks it; each as a click on the
+    // row, so the window's own rules (one tick bringing others, a limit) hold. Other keys are the list's.
+    static bool marcarConTecla(QListWidget& lista, int tecla) {
+        const bool cambiar = tecla == Qt::Key_Space || tecla == Qt::Key_Right || tecla == Qt::Key_Left;
+        const bool marcar = tecla == Qt::Key_1, desmarcar = tecla == Qt::Key_2 || tecla == Qt::Key_0;
+        if (!cambiar && !marcar && !desmarcar) return false;
+        QListWidgetItem* fila = lista.currentItem();
+        if (!fila || !(fila->flags() & Qt::ItemIsEnabled)) return true;
+        if (cambiar || fila->isSelected() != marcar) emit lista.clicked(lista.currentIndex());
+        return true;
     }
 
     // Enter reached the list (activated): its current row as clicked, where the window answers a click.

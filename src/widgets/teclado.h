@@ -7,6 +7,9 @@
 //   - Enter on a list or grid acts on its current row as a click (or a double
 //     click, where that is what the list answers) does;
 //   - Tab leaves lists and grids: they never keep the focus to themselves;
+//   - a list of ticks (a multiple-choice questionnaire's list) answers by keys:
+//     Space or the right and left arrows turn the current row's tick over, 1
+//     ticks it, 2 or 0 unticks it, each as a click on the row does;
 //   - F6 takes the keyboard to the next shown window (a map shown beside the
 //     window it serves);
 //   - a clickable label (Etiqueta::hacerPulsable) is a button for the screen

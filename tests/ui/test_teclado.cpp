@@ -4,10 +4,12 @@
 #include "core/bloques.h"
 #include "core/cuestionarioeso.h"
 #include "ui_MapaEstrellas.h"
+#include "ui_formconsejo.h"
 #include "ui_grados.h"
 #include "ui_itinerarios.h"
 #include "ui_pasarelaFP.h"
 #include "ui_principal.h"
+#include "ui_profeU.h"
 #include "ventanas_prueba.h"
 #include "widgets/etiqueta.h"
 #include "widgets/maparegiones.h"
@@ -35,6 +37,13 @@ bool tabularHasta(const QWidget* destino) {
         QTest::keyClick(foco, Qt::Key_Tab);
     }
     return QApplication::focusWidget() == destino;
+}
+
+QList<int> resaltadas(const QListWidget* l) {
+    QList<int> r;
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->isSelected()) r << i + 1;
+    return r;
 }
 
 bool activa(QWidget* w) {
@@ -165,6 +174,57 @@ private slots:
         tecla(Qt::Key_Return);
         QCOMPARE(f2->pantalla(), TForm2::Pantalla::resultados);
         QVERIFY(f2->ui()->ListresCues->isVisible());
+    }
+
+    // The questionnaires of ticks and of Yes or No answer by keys as by clicks: the advice questionnaire's
+    // qualities (ticking a higher rung ticks the ones below it), the professions' sentences and their review.
+    void lasCualidadesSeMarcanConTeclas() {
+        auto* menu = prog.menu;
+        auto& v = prog.inst->ventanas;
+        pasarPuerta(*menu, 8);
+        auto* con = v.formCon;
+        QVERIFY(activa(con));
+        QVERIFY(tabularHasta(con->ui()->Menucua));
+        tecla(Qt::Key_Return);
+        auto* cua = con->ui()->ListCua;
+        QVERIFY(cua->isVisible());
+        QVERIFY(tabularHasta(cua));
+        tecla(Qt::Key_Home);
+        tecla(Qt::Key_Down);
+        tecla(Qt::Key_Down);
+        for (const auto& [k, marcadas] : {std::pair{Qt::Key_1, QList<int>{1, 2, 3}},
+                                          {Qt::Key_1, {1, 2, 3}},
+                                          {Qt::Key_2, {1, 2}},
+                                          {Qt::Key_Space, {1, 2, 3}},
+                                          {Qt::Key_Left, {1, 2}},
+                                          {Qt::Key_Right, {1, 2, 3}}}) {
+            tecla(k);
+            QCOMPARE(resaltadas(cua), marcadas);
+        }
+    }
+
+    void lasFrasesDeProfesionesSeRespondenConDigitosYSuRepasoConTeclas() {
+        auto* menu = prog.menu;
+        auto& v = prog.inst->ventanas;
+        pasarPuerta(*menu, 7);
+        auto* f = v.profe;
+        QVERIFY(activa(f));
+        acabarAnimacion(f->TimerFrase, [f] { f->TimerFraseTimer(); });
+        const int frases = prog.c().profesiones.numFrasesLargas();
+        for (int k = 0; k <= frases; ++k) {  // the introduction, then every sentence
+            tecla(k <= 1 ? Qt::Key_1 : Qt::Key_2);
+            acabarAnimacion(f->TimerFrase, [f] { f->TimerFraseTimer(); });
+        }
+        QCOMPARE(f->rondas().paso(), talvira::RondasProfesiones::Paso::finRonda1);
+        auto* cues = f->ui()->ListCues;
+        QCOMPARE(resaltadas(cues), QList<int>{1});
+        QVERIFY(tabularHasta(cues));
+        tecla(Qt::Key_Home);
+        tecla(Qt::Key_Space);
+        QCOMPARE(resaltadas(cues), QList<int>{});
+        tecla(Qt::Key_Down);
+        tecla(Qt::Key_1);
+        QCOMPARE(resaltadas(cues), QList<int>{2});
     }
 
     void unMapaSeEligeConTeclasComoConUnClick() {
