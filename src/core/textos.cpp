@@ -891,7 +891,7 @@ constexpr int kCapacidades[Textos::kUltimo + 1] = {
     35,
     24,
     40,
-    0,
+    20,
     0,
     0,
     0,

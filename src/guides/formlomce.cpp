@@ -141,6 +141,7 @@ void TFlomce::ponerTextos() {
     const auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     const auto L = [&c](int n) { return qtexto(lomce::lineaFija(c, n)); };
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(L(42) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
     u.BitImplanta->setText(L(41));
     u.LabelLOMCE->setText(L(42));
     u.LabelFle->setText(L(43));

@@ -27,6 +27,8 @@
 
 namespace {
 
+constexpr int kTextoMenuPrincipal = 879;  // the window's name for the screen reader
+
 QString texto(const talvira::Textos& t, std::initializer_list<int> lineas, const char* separador = "\n") {
     QStringList partes;
     for (int n : lineas) partes << QString::fromStdString(t.t(n));
@@ -77,6 +79,7 @@ void Tform0::FormCreate() {
     auto& c = m_entorno.comunes;
     auto& r = m_entorno.recursos;
     setWindowTitle(QString::fromStdString(c.textos.t(338)));  // "Orientación Escolar" in Castilian
+    setAccessibleName(QString::fromStdString(c.textos.t(kTextoMenuPrincipal) + " - " + c.textos.t(338)));
 
     c.errorCarga = false;
     QPalette negro = palette();

@@ -138,6 +138,7 @@ void TForm5::FormActivate() {
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     const QString salto = QStringLiteral("\n");
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(T(6) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
     m_textos = talvira::textosAsistente(c);
     u.Textoinicio->setText(qtexto(m_textos.inicio));
     u.Panel2->setText(T(829));

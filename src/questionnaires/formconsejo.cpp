@@ -106,6 +106,7 @@ void TFormCon::ponerTextos() {
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     auto& u = *m_ui;
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(T(305) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
     u.LabelCon->setText(T(338));
     u.Menucua->setText(T(301));
     u.MenuGus->setText(T(302));

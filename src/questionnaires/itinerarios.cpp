@@ -121,6 +121,8 @@ void TForm2::ponerTextos() {
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     auto& u = *m_ui;
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(T(3) + QLatin1Char(' ') + T(4) + QStringLiteral(" - ") +
+                      T(338));  // the window as the screen reader names it
     u.LabelAno->setText(T(175) + QLatin1Char('\n') + QLatin1String(talvira::kCursoEscolar));
     u.LabelNom->setText(qtexto(talvira::recortar(c.nombreCentro)));
     u.botCuestio->setText(T(52));

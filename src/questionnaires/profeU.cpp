@@ -86,6 +86,7 @@ void Tprofe::ponerTextos() {
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     auto& u = *m_ui;
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(T(631) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
     u.LabelProfe->setText(T(338));
     u.BotSi->setText(T(141));
     u.BotNo->setText(T(140));

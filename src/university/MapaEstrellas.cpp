@@ -28,6 +28,7 @@ TForm7::TForm7(Entorno& entorno)
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral(" "));
     const auto& c = entorno.comunes;
+    setAccessibleName(qtexto(c.textos.t(296)) + QStringLiteral(" - ") + qtexto(c.textos.t(291)));
     const QImage& mapa = entorno.recursos.dibujoMapa;
     const QSize dibujo = mapa.isNull() ? QSize(281, 196) : mapa.size();
     setFixedSize(dibujo.width() - 10, dibujo.height() - 20);

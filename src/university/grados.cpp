@@ -139,6 +139,7 @@ void TForm1::ponerTextos() {
     auto T = [&t](int n) { return qtexto(t.t(n)); };
     auto& u = *m_ui;
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(m_entorno.comunes.nombreCentro));
+    setAccessibleName(T(84) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
     u.Botinfo->setText(T(79));
     u.menunuevo1->setText(T(523));
     u.menuCarUni3->setText(T(503));

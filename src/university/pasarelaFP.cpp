@@ -51,6 +51,7 @@ void TForm6::ponerTextos() {
     const auto& t = c.textos;
     auto T = [&t](int n) { return qtexto(t.t(n)); };
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(T(696) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
     u.LabelCorteSelecti->setText(T(696) + QStringLiteral("  ") + QLatin1String(talvira::kCursoEscolar));
     u.LabelCorte1->setText(T(695));
     u.LabelCorte2->setText(T(694));

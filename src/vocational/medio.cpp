@@ -102,6 +102,7 @@ void TForm3::ponerTextos() {
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     auto& u = *m_ui;
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(T(81) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
     u.LabelFP1->setText(T(512));
     u.LabelAno->setText(T(175) + QStringLiteral("  ") + QLatin1String(talvira::kCursoEscolar));
     u.botTit2->setText(T(190));

@@ -266,7 +266,8 @@ private slots:
         QCOMPARE(elegidas, (QList<int>{2, 2}));
     }
 
-    // Every control a student can focus or press, in every window, has a name for the screen reader.
+    // Every control a student can focus or press, in every window, has a name for the screen reader, and
+    // none the keyboard reaches reads as plain text.
     void cadaControlTieneNombre_data() {
         QTest::addColumn<QString>("ventana");
         QVERIFY(prog.montar());
@@ -295,12 +296,19 @@ private slots:
             if (!control || control->window() != w) return;  // a row or cell, or a list's popup
             const bool pulsable = i->actionInterface() && i->actionInterface()->actionNames().contains(
                                                               QAccessibleActionInterface::pressAction());
+            const QString cual =
+                control->objectName() + QLatin1Char(' ') + QLatin1String(control->metaObject()->className());
             if ((i->state().focusable || pulsable) && i->text(QAccessible::Name).trimmed().isEmpty())
-                sinNombre << control->objectName() + QLatin1Char(' ') +
-                                 QLatin1String(control->metaObject()->className());
+                sinNombre << cual;
+            // A label the keyboard reaches is pressed: the screen reader must offer it as a button.
+            if (i->state().focusable && i->role() == QAccessible::StaticText)
+                sinNombre << cual + QStringLiteral(" (text)");
             for (int k = 0; k < i->childCount(); ++k) recorrer(i->child(k));
         };
         recorrer(QAccessible::queryAccessibleInterface(w));
+        // The window itself says which it is, not only the program's name.
+        const QString titulo = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).trimmed();
+        if (titulo.isEmpty() || titulo == prog.T(338)) sinNombre << ventana + QStringLiteral(" (window)");
         QVERIFY2(sinNombre.isEmpty(), qPrintable(sinNombre.join(QStringLiteral(", "))));
     }
 };
