@@ -339,12 +339,17 @@ void instalarTeclado(const QColor& marco) {
 }
 
 QString textoEnUnaLinea(const QString& rotulo) {
+    // Compiled once: a caption is put in one line at every read of the screen reader.
+    static const QRegularExpression marca(QStringLiteral("<[^>]*>")), corte(QStringLiteral("-\\s*\\n\\s*")),
+        blancos(QStringLiteral("\\s+")), mnemonico(QStringLiteral("&(?!&)"));
     QString t = rotulo;
-    t.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    t.replace(QRegularExpression(QStringLiteral("-\\s*\\n\\s*")), QString());
-    t.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
-    t.replace(QRegularExpression(QStringLiteral("&(?!&)")), QString());
-    t.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    if (t.contains(QLatin1Char('<'))) t.remove(marca);
+    t.replace(corte, QString());
+    t.replace(blancos, QStringLiteral(" "));
+    if (t.contains(QLatin1Char('&'))) {
+        t.replace(mnemonico, QString());
+        t.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    }
     return t.trimmed();
 }
 
