@@ -198,6 +198,7 @@ void Tform0::FormCreate() {
         w->setCursor(Qt::PointingHandCursor);
     // The window previews key presses: Escape closes it whichever control has the focus.
     qApp->installEventFilter(this);
+    ponerMnemonicos(*this);
 
     piloto.start();
 }

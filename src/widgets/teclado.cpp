@@ -14,6 +14,7 @@
 #include <QMetaMethod>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace {
@@ -146,6 +147,20 @@ void deducirNombre(QWidget& w) {
     if (nombre.isEmpty() || nombre == w.accessibleName()) return;
     w.setAccessibleName(nombre);
     w.setProperty(kNombreDeducido, true);
+}
+
+// The letter of `rotulo` that becomes its mnemonic: the first free one that begins a word, else any free
+// one; only the letters a to z (others are hard to type with Alt); -1 when none is free.
+int letraLibre(const QString& rotulo, const QString& usadas) {
+    auto libre = [&](int i) {
+        const QChar c = rotulo.at(i).toLower();
+        return c >= QLatin1Char('a') && c <= QLatin1Char('z') && !usadas.contains(c);
+    };
+    for (int i = 0; i < rotulo.size(); ++i)
+        if ((i == 0 || !rotulo.at(i - 1).isLetterOrNumber()) && libre(i)) return i;
+    for (int i = 0; i < rotulo.size(); ++i)
+        if (libre(i)) return i;
+    return -1;
 }
 
 // The controls of one window whose names nombrarControles finds, listed at its first call.
@@ -359,8 +374,29 @@ void nombrarControles(QWidget& raiz) {
     if (!lista) {
         lista = new PorNombrar(*ventana);
         ventana->setProperty(kPorNombrar, QVariant::fromValue<QObject*>(lista));
+        ponerMnemonicos(*ventana);
     }
     lista->nombrar();
+}
+
+void ponerMnemonicos(QWidget& ventana) {
+    const auto botones = ventana.findChildren<QPushButton*>();
+    QString usadas;
+    // Letters the window's captions already mark are taken first.
+    for (const auto* b : botones) {
+        const auto marca = b->text().indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+        if (marca >= 0) usadas += b->text().at(marca + 1).toLower();
+    }
+    for (auto* b : botones) {
+        const QString rotulo = b->text();
+        if (b->window() != &ventana || rotulo.contains(QLatin1Char('&')) ||
+            rotulo.contains(QLatin1Char('\n')))
+            continue;
+        const int i = letraLibre(rotulo, usadas);
+        if (i < 0) continue;
+        usadas += rotulo.at(i).toLower();
+        b->setText(rotulo.left(i) + QLatin1Char('&') + rotulo.mid(i));
+    }
 }
 
 QAbstractButton* botonDeVuelta(QWidget& ventana) {

@@ -37,6 +37,13 @@ void leerComoBoton(Etiqueta& etiqueta);
 // screen to screen). Names set by the window stay.
 void nombrarControles(QWidget& raiz);
 
+// Every captioned push button of the window gets a mnemonic (Alt and a letter
+// of its caption, underlined), none twice in the window: the first free letter
+// that begins a word of the caption, else any free letter. Derived from the
+// captions the window shows, so each language gets its own. Done by
+// nombrarControles at a window's first show.
+void ponerMnemonicos(QWidget& ventana);
+
 // A caption as one line: line breaks taken out, a word cut by a hyphen at a line
 // end joined again, mnemonic marks dropped.
 QString textoEnUnaLinea(const QString& rotulo);

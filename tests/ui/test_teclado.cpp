@@ -114,7 +114,7 @@ private slots:
         QVERIFY(activa(f6));
         QVERIFY(tabularHasta(f6->ui()->ButtonCorte8));
         tecla(Qt::Key_Space);
-        QCOMPARE(f6->ui()->LabelMasde->text(), f6->ui()->ButtonCorte8->text());
+        QCOMPARE(f6->ui()->LabelMasde->text(), textoEnUnaLinea(f6->ui()->ButtonCorte8->text()));
         const int fila = columna(f6->ui()->L, 0).indexOf(QStringLiteral("Medicina"));
         QVERIFY(fila >= 0);
         QVERIFY(tabularHasta(f6->ui()->L));
@@ -227,6 +227,18 @@ private slots:
         QCOMPARE(resaltadas(cues), QList<int>{2});
     }
 
+    // A button's underlined letter with Alt presses it, as its click does.
+    void unaLetraConAltPulsaSuBoton() {
+        auto* f6 = prog.inst->ventanas.form6;
+        f6->mostrarCorte();
+        QVERIFY(activa(f6));
+        auto* b = f6->ui()->Buttoncorte7;
+        const QKeySequence atajo = QKeySequence::mnemonic(b->text());
+        QVERIFY2(!atajo.isEmpty(), qPrintable(b->text()));
+        tecla(atajo[0].key(), atajo[0].keyboardModifiers());
+        QTRY_COMPARE(f6->ui()->LabelMasde->text(), textoEnUnaLinea(b->text()));  // pressed, then let go
+    }
+
     void unMapaSeEligeConTeclasComoConUnClick() {
         // Two regions named, a third not: the keys go through the named ones only.
         talvira::Mascara mascara(40, 20);
@@ -306,6 +318,16 @@ private slots:
             for (int k = 0; k < i->childCount(); ++k) recorrer(i->child(k));
         };
         recorrer(QAccessible::queryAccessibleInterface(w));
+        // No letter with Alt is two buttons' in one window.
+        QHash<QKeySequence, QString> atajos;
+        for (const auto* b : w->findChildren<QPushButton*>()) {
+            const QKeySequence atajo = QKeySequence::mnemonic(b->text());
+            if (atajo.isEmpty() || b->window() != w) continue;
+            if (atajos.contains(atajo))
+                sinNombre << atajos[atajo] + QStringLiteral(" and ") + b->objectName() +
+                                 QStringLiteral(" (Alt)");
+            atajos.insert(atajo, b->objectName());
+        }
         // The window itself says which it is, not only the program's name.
         const QString titulo = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).trimmed();
         if (titulo.isEmpty() || titulo == prog.T(338)) sinNombre << ventana + QStringLiteral(" (window)");
