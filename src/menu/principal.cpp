@@ -78,6 +78,7 @@ void Tform0::registrarDejar(Apertura apertura) {
 void Tform0::FormCreate() {
     auto& c = m_entorno.comunes;
     auto& r = m_entorno.recursos;
+    instalarTeclado(qcolor(c.colorResalte));                  // first: the screen reader reads it as a window
     setWindowTitle(QString::fromStdString(c.textos.t(338)));  // "Orientación Escolar" in Castilian
     setAccessibleName(QString::fromStdString(c.textos.t(kTextoMenuPrincipal) + " - " + c.textos.t(338)));
 
@@ -181,7 +182,6 @@ void Tform0::FormCreate() {
         if (anterior) setTabOrder(anterior, w);
         anterior = w;
     }
-    instalarTeclado(qcolor(c.colorResalte));
     connect(m_ui->LabelConfig, &Etiqueta::pulsada, this, &Tform0::LabelConfigClick);
     connect(m_ui->LabelConfig, &Etiqueta::ratonEncima, this,
             [this] { ratonSobreEtiqueta(m_ui->LabelConfig); });

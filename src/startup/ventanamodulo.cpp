@@ -60,6 +60,7 @@ void centrarEnPantalla(QWidget& ventana) {
 }
 
 VentanaModulo::VentanaModulo(Entorno& entorno, const QString& nombre) : QWidget(nullptr), m_entorno(entorno) {
+    instalarTeclado(qcolor(entorno.comunes.colorResalte));  // first: the screen reader reads it as a window
     setObjectName(nombre);
     setWindowTitle(QString::fromStdString(entorno.comunes.textos.t(338)));  // until shown with the centre
     m_cliente = montarMarco(*this, entorno.comunes);
@@ -69,7 +70,6 @@ VentanaModulo::VentanaModulo(Entorno& entorno, const QString& nombre) : QWidget(
     setPalette(pal);
     setAutoFillBackground(true);
     if (c.centrarVentanas) centrarEnPantalla(*this);
-    instalarTeclado(qcolor(c.colorResalte));
 }
 
 void VentanaModulo::estilizar() {

@@ -167,6 +167,10 @@ void TForm1::ponerTextos() {
     u.BotSal->setText(T(311));
     u.BotCorte->setText(T(296));
     u.GridNotas->setAccessibleName(T(296));
+    u.ComboAgru->setAccessibleName(T(373));
+    u.Listramas->setAccessibleName(T(660));
+    u.listgrados->setAccessibleName(T(523));
+    u.tree->setAccessibleName(T(523));
     u.ListSel->setAccessibleName(T(kTextoInformacionGrado));
     u.listSel2->setAccessibleName(T(242));
     u.RichSalidas->setAccessibleName(T(311));

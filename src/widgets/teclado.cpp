@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kGrosorMarco = 3;
@@ -334,14 +336,19 @@ private:
 
 QPointer<Teclado> g_teclado;
 
-}  // namespace
-
-void leerComoBoton(Etiqueta& etiqueta) {
+// Before the first window is made: an interface Qt makes for it is kept, so the factory must be there first.
+void instalarFabrica() {
     static const bool instalada = [] {
         QAccessible::installFactory(fabricaAccesible);
         return true;
     }();
     Q_UNUSED(instalada);
+}
+
+}  // namespace
+
+void leerComoBoton(Etiqueta& etiqueta) {
+    instalarFabrica();
     // An interface made for it as a label (Qt makes one as soon as a caption is set) is made again as a
     // button.
     if (auto* hecha = QAccessible::queryAccessibleInterface(&etiqueta);
@@ -350,6 +357,7 @@ void leerComoBoton(Etiqueta& etiqueta) {
 }
 
 void instalarTeclado(const QColor& marco) {
+    instalarFabrica();
     if (!g_teclado && qApp) g_teclado = new Teclado(marco);
 }
 
@@ -380,7 +388,10 @@ void nombrarControles(QWidget& raiz) {
 }
 
 void ponerMnemonicos(QWidget& ventana) {
-    const auto botones = ventana.findChildren<QPushButton*>();
+    // The buttons of the screen in view choose first; those of the other screens take the letters left.
+    auto botones = ventana.findChildren<QPushButton*>();
+    std::stable_partition(botones.begin(), botones.end(),
+                          [&ventana](const QPushButton* b) { return b->isVisibleTo(&ventana); });
     QString usadas;
     // Letters the window's captions already mark are taken first.
     for (const auto* b : botones) {
@@ -402,10 +413,16 @@ void ponerMnemonicos(QWidget& ventana) {
 QAbstractButton* botonDeVuelta(QWidget& ventana) {
     static const QRegularExpression vuelta(QStringLiteral("retro|cerrar|salir|volver"),
                                            QRegularExpression::CaseInsensitiveOption);
+    const auto botones = ventana.findChildren<QAbstractButton*>();
+    // A button captioned as one of the window's back buttons (whatever its own name) is one too.
+    QStringList rotulos;
+    for (const auto* b : botones)
+        if (vuelta.match(b->objectName()).hasMatch()) rotulos << textoEnUnaLinea(b->text());
     QAbstractButton* mejor = nullptr;
     int hondura = -1;
-    for (auto* b : ventana.findChildren<QAbstractButton*>()) {
-        if (!b->isVisibleTo(&ventana) || !b->isEnabled() || !vuelta.match(b->objectName()).hasMatch())
+    for (auto* b : botones) {
+        if (!b->isVisibleTo(&ventana) || !b->isEnabled()) continue;
+        if (!vuelta.match(b->objectName()).hasMatch() && !rotulos.contains(textoEnUnaLinea(b->text())))
             continue;
         int h = 0;
         for (const QWidget* p = b->parentWidget(); p && p != &ventana; p = p->parentWidget()) ++h;

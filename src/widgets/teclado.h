@@ -24,6 +24,8 @@ class Etiqueta;
 class QAbstractButton;
 class QWidget;
 
+// Called by every window first thing in its creation (before its title is set),
+// so that the screen reader reads the window as a window.
 void instalarTeclado(const QColor& marco);
 
 // The label read by the screen reader as a button (Etiqueta::hacerPulsable).
@@ -39,7 +41,9 @@ void nombrarControles(QWidget& raiz);
 
 // Every captioned push button of the window gets a mnemonic (Alt and a letter
 // of its caption, underlined), none twice in the window: the first free letter
-// that begins a word of the caption, else any free letter. Derived from the
+// that begins a word of the caption, else any free letter; the buttons in view
+// choose first, and a window with more buttons than letters leaves the last of
+// its other screens without one. Derived from the
 // captions the window shows, so each language gets its own. Done by
 // nombrarControles at a window's first show.
 void ponerMnemonicos(QWidget& ventana);
@@ -49,6 +53,7 @@ void ponerMnemonicos(QWidget& ventana);
 QString textoEnUnaLinea(const QString& rotulo);
 
 // The shown button of `ventana` that leaves the screen in front (back, close or
-// leave): the most deeply nested of them, so a panel's own back button before
-// the window's. Null when none is shown.
+// leave, by its name, or captioned as a button so named): the most deeply
+// nested of them, so a panel's own back button before the window's. Null when
+// none is shown.
 QAbstractButton* botonDeVuelta(QWidget& ventana);

@@ -127,6 +127,13 @@ private slots:
         // Escape is the screen's close button.
         tecla(Qt::Key_Escape);
         QVERIFY(!f6->isVisible());
+
+        // Escape again and again: each screen back to the one before, then the main menu, never the exit
+        // question (the menu screen's back button has a name of its own, not its caption).
+        QVERIFY(activa(f1));
+        for (int i = 0; i < 5 && f1->isVisible(); ++i) tecla(Qt::Key_Escape);
+        QVERIFY(!f1->isVisible() && menu->isVisible());
+        QVERIFY(prog.inst->plataforma.preguntas.isEmpty());
     }
 
     void unCuestionarioDeLaPrimeraPreguntaASusResultadosSoloConTeclas() {
@@ -330,7 +337,10 @@ private slots:
         }
         // The window itself says which it is, not only the program's name.
         const QString titulo = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).trimmed();
-        if (titulo.isEmpty() || titulo == prog.T(338)) sinNombre << ventana + QStringLiteral(" (window)");
+        if (titulo.isEmpty() || titulo == prog.T(338) ||
+            !QList{QAccessible::Window, QAccessible::Dialog}.contains(
+                QAccessible::queryAccessibleInterface(w)->role()))
+            sinNombre << ventana + QStringLiteral(" (window)");
         QVERIFY2(sinNombre.isEmpty(), qPrintable(sinNombre.join(QStringLiteral(", "))));
     }
 };
