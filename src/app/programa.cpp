@@ -32,6 +32,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QScreen>
 #include <QTimer>
@@ -332,7 +333,54 @@ std::vector<PasoCreacion> pasosCreacion() {
     };
 }
 
+void usarFuentesDelPrograma(const std::string& carpeta) {
+    // FONTCONFIG_FILE set by the user or the system wins.
+    const std::string fichero = carpeta + "/fuentes.conf";
+    if (!std::getenv("FONTCONFIG_FILE") && QFile::exists(QString::fromStdString(fichero)))
+        qputenv("FONTCONFIG_FILE", QByteArray::fromStdString(fichero));
+}
+
+namespace {
+
+// The window icon, every size the program folder has (none: the desktop's default).
+void ponerIconoDelPrograma() {
+    QIcon icono;
+    for (const auto& f : QDir(QStringLiteral("icono")).entryInfoList({QStringLiteral("talvira-*.png")}))
+        icono.addFile(f.filePath());
+    if (!icono.isNull()) QApplication::setWindowIcon(icono);
+}
+
+// Runs `accion` once, when `ventana` has been drawn for the first time.
+class TrasPrimerDibujo final : public QObject {
+public:
+    TrasPrimerDibujo(QWidget& ventana, void (*accion)()) : QObject(&ventana), m_accion(accion) {
+        ventana.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint) {
+            objeto->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                m_accion();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    void (*m_accion)();
+};
+
+void trasPrimerDibujo(QWidget& ventana, void (*accion)()) {
+    new TrasPrimerDibujo(ventana, accion);
+}
+
+}  // namespace
+
 int ejecutarPrograma(int argc, char** argv) {
+    usarFuentesDelPrograma(talvira::carpetaEjecutable());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvira"));
     QGuiApplication::setDesktopFileName(QStringLiteral("talvira"));  // its launcher's entry
@@ -357,11 +405,6 @@ int ejecutarPrograma(int argc, char** argv) {
         talvira::arrancar(*comunes, plataforma, talvira::carpetaEjecutable(), parametros, alto,
                           [&](talvira::Comunes& c) { recursos.cargar(c, plataforma); });
     if (!arrancado) return 1;  // configuration or texts missing: the message has been acknowledged
-    // The window icon, every size the program folder has (none: the desktop's default).
-    QIcon icono;
-    for (const auto& f : QDir(QStringLiteral("icono")).entryInfoList({QStringLiteral("talvira-*.png")}))
-        icono.addFile(f.filePath());
-    if (!icono.isNull()) QApplication::setWindowIcon(icono);
     instalarTraduccionesQt(app, comunes->carpetaIdioma);
 
     TBienvenida bienvenida(*comunes, recursos);
@@ -377,6 +420,8 @@ int ejecutarPrograma(int argc, char** argv) {
     }
 
     if (ventanas.form0->terminacionPedida()) return 1;  // a picture of the main menu is missing
+    // Decoding the icon's pictures waits until the main menu is on the screen.
+    trasPrimerDibujo(*ventanas.form0, ponerIconoDelPrograma);
     ventanas.form0->show();
     const int resultado = app.exec();
     comunes->liberarRecursos();

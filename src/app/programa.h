@@ -28,6 +28,7 @@
 // window's pointer is a sign the link belongs here.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 struct Entorno;
@@ -64,5 +65,10 @@ void enlazarSuperior(Ventanas& v);
 
 // The eighteen windows, in creation order.
 std::vector<PasoCreacion> pasosCreacion();
+
+// The letters the program is designed with: "Sans" is Liberation Sans, by the
+// font configuration in the program's folder (fuentes.conf), before the first
+// letter is drawn. The tests set the same file.
+void usarFuentesDelPrograma(const std::string& carpeta);
 
 int ejecutarPrograma(int argc, char** argv);

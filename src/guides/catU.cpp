@@ -31,11 +31,9 @@ constexpr std::array<ListaCatalogo, talvira::kListasCatalogo> kListas = {
 
 }  // namespace
 
-TFormCat::TFormCat(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("FormCat")) {
-    FormCreate();
-}
+TFormCat::TFormCat(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("FormCat")) {}
 
-void TFormCat::FormCreate() {
+void TFormCat::construirControles() {
     auto& u = *m_ui;
     crearVentana(u.degradeMapa2, u.TilArr, u.TilIzq, u.TilDer);
     TimerAyu.setInterval(50);

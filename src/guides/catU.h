@@ -59,7 +59,7 @@ signals:
     void requisitosGradoPedidos(int d);
 
 private:
-    void FormCreate();
+    void construirControles() override;
     void prepararControles() override;
     void ponerTextos() override;
     void conectar() override;

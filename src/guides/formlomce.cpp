@@ -13,7 +13,6 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QHeaderView>
-#include <QRegularExpression>
 
 namespace lomce = talvira::lomce;
 
@@ -46,15 +45,13 @@ const QColor kVerde(0x00, 0x80, 0x00);
 
 }  // namespace
 
-TFlomce::TFlomce(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("Flomce")) {
-    FormCreate();
-}
+TFlomce::TFlomce(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("Flomce")) {}
 
 QPushButton* TFlomce::boton(int v) const {
     return v >= 1 && v <= lomce::kBotones ? m_botones[static_cast<std::size_t>(v)] : nullptr;
 }
 
-void TFlomce::FormCreate() {
+void TFlomce::construirControles() {
     auto& u = *m_ui;
     pintarMosaico(*u.degradeIti, m_entorno.recursos.dibujoSuelo, qcolor(m_entorno.comunes.colorFondo));
     u.degradeIti->lower();
@@ -94,7 +91,8 @@ void TFlomce::prepararControles() {
     const QList<QImage> muro = cargarLista(listas::muro);
     if (!muro.isEmpty())
         for (auto* l : {u.Muro1, u.Muro2}) l->setPixmap(QPixmap::fromImage(muro.front()));
-    for (auto* forma : u.Paneliti->findChildren<QFrame*>(QRegularExpression(QStringLiteral("^Shape")))) {
+    for (auto* forma : u.Paneliti->findChildren<QFrame*>()) {
+        if (!forma->objectName().startsWith(QLatin1String("Shape"))) continue;
         forma->setAutoFillBackground(true);
         QPalette p = forma->palette();
         p.setColor(QPalette::Window, Qt::red);
@@ -209,6 +207,7 @@ void TFlomce::conectar() {
 }
 
 void TFlomce::abrir() {
+    asegurarControles();  // may come before the window is first shown
     mostrarExplicacion(0);
     m_flecha = 0;
     Timerfle.start();

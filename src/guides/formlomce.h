@@ -58,7 +58,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void FormCreate();
+    void construirControles() override;
     void prepararControles() override;
     void ponerTextos() override;
     void conectar() override;

@@ -30,11 +30,9 @@ int primerPaso(bool eso) {
 
 }  // namespace
 
-TForm5::TForm5(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("Form5")) {
-    FormCreate();
-}
+TForm5::TForm5(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("Form5")) {}
 
-void TForm5::FormCreate() {
+void TForm5::construirControles() {
     auto& u = *m_ui;
     crearVentana(u.degradeAsis, u.TilArr, u.TilIzq, u.TilDer);
     TimerComienzo.setInterval(50);

@@ -82,7 +82,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void FormCreate();
+    void construirControles() override;
     void FormActivate();
     void prepararControles() override;
     void conectar() override;

@@ -30,15 +30,13 @@ const QColor kVisitado(0x80, 0x00, 0x80);
 
 }  // namespace
 
-TFormCon::TFormCon(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("FormCon")) {
-    FormCreate();
-}
+TFormCon::TFormCon(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("FormCon")) {}
 
 GloboAyuda& TFormCon::globo() {
     return *m_ui->payuda;
 }
 
-void TFormCon::FormCreate() {
+void TFormCon::construirControles() {
     auto& u = *m_ui;
     crearVentana(u.Suelo, u.TilArr, u.TilIzq, u.TilDer);
 }
@@ -61,7 +59,7 @@ void TFormCon::prepararControles() {
         l->setSpacing(1);
         l->installEventFilter(this);
     }
-    u.ListCarreras->setFont(QFont(QStringLiteral("Monospace"), 9));
+    u.ListCarreras->setFont(fuenteFija(9));
     u.ListCarreras->setCursor(Qt::PointingHandCursor);
     auto& g = *u.ListResul;
     g.setColumnCount(2);

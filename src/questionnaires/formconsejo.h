@@ -65,7 +65,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void FormCreate();
+    void construirControles() override;
     void ponerTextos() override;
     void prepararControles() override;
     void primeraVista() override;

@@ -33,17 +33,15 @@ int tamanoNombreCentro(const std::string& nombre) {
 }  // namespace
 
 TForm2::TForm2(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("Form2")) {
-    FormCreate();
+    talvira::cargarFicherosEso(entorno.comunes, entorno.plataforma);
+    talvira::cargarCuestionariosESO(entorno.comunes, entorno.plataforma);
 }
 
 GloboAyuda& TForm2::globo() {
     return *m_ui->payuda;
 }
 
-void TForm2::FormCreate() {
-    auto& c = m_entorno.comunes;
-    talvira::cargarFicherosEso(c, m_entorno.plataforma);
-    talvira::cargarCuestionariosESO(c, m_entorno.plataforma);
+void TForm2::construirControles() {
     crearVentana(m_ui->degradeIti, m_ui->TilArr, m_ui->TilIzq, m_ui->TilDer);
     m_posicionGlobo = m_ui->payuda->pos();
     prepararEsquema();
@@ -226,7 +224,7 @@ void TForm2::keyPressEvent(QKeyEvent* e) {
 }
 
 void TForm2::BitAcabarLogseClick() {
-    m_esquema->cerrarEsquema();
+    esquema().cerrarEsquema();
     mostrarMenu();
     m_ui->botCuestio->show();
     m_ui->BotItinerarios->show();

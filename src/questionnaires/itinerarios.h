@@ -83,7 +83,10 @@ public:
     void BotLOMCEClick();
     // The chart button (itinerariosesquema.cpp); the chart itself is esquema().
     void BotItinerariosClick();
-    PanelEsquema& esquema() { return *m_esquema; }
+    PanelEsquema& esquema() {
+        asegurarControles();
+        return *m_esquema;
+    }
 
     // The questionnaire's state, read by the tests.
     int preguntasMostradas() const { return m_n; }
@@ -110,7 +113,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
-    void FormCreate();
+    void construirControles() override;
     void ponerTextos() override;
     void prepararControles() override;
     void conectar() override;

@@ -16,5 +16,5 @@ void TForm2::prepararEsquema() {
 
 void TForm2::BotItinerariosClick() {
     m_pantalla = Pantalla::esquema;
-    m_esquema->abrir();
+    esquema().abrir();
 }

@@ -49,9 +49,7 @@ QString unidas(const std::vector<std::string>& v) {
 }  // namespace
 
 TFormOrientador::TFormOrientador(Entorno& entorno)
-    : VentanaDiseno(entorno, QStringLiteral("FormOrientador")) {
-    crearVentana();
-}
+    : VentanaDiseno(entorno, QStringLiteral("FormOrientador")) {}
 
 std::string TFormOrientador::ficheroCarpetaRecordada() {
     return rutaUsuario(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), "orientador");
@@ -99,6 +97,7 @@ void TFormOrientador::conectar() {
 }
 
 void TFormOrientador::abrir() {
+    asegurarControles();  // may come before the window is first shown
     std::string carpeta;
     if (const auto l = leerLineas(ficheroCarpetaRecordada(), 1, 4096); l && !l->empty()) carpeta = l->front();
     if (!carpeta.empty() && QDir(QFile::decodeName(QByteArray::fromStdString(carpeta))).exists())

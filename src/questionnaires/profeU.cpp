@@ -33,11 +33,9 @@ constexpr int kInicioTit0 = 400, kTopeTit0 = 81, kTopeTit1 = 20, kTicksActi = 70
 }  // namespace
 
 Tprofe::Tprofe(Entorno& entorno)
-    : VentanaDiseno(entorno, QStringLiteral("profe")), m_rondas(entorno.comunes.profesiones) {
-    FormCreate();
-}
+    : VentanaDiseno(entorno, QStringLiteral("profe")), m_rondas(entorno.comunes.profesiones) {}
 
-void Tprofe::FormCreate() {
+void Tprofe::construirControles() {
     auto& u = *m_ui;
     crearVentana(u.Suelo, u.TilArr, u.TilIzq, u.TilDer);
     TimerFrase.setInterval(1);

@@ -63,32 +63,42 @@ VentanaModulo::VentanaModulo(Entorno& entorno, const QString& nombre) : QWidget(
     instalarTeclado(qcolor(entorno.comunes.colorResalte));  // first: the screen reader reads it as a window
     setObjectName(nombre);
     setWindowTitle(QString::fromStdString(entorno.comunes.textos.t(338)));  // until shown with the centre
-    m_cliente = montarMarco(*this, entorno.comunes);
     const auto& c = entorno.comunes;
     QPalette pal = palette();
     pal.setColor(QPalette::Window, qcolor(c.colorFondo));
     setPalette(pal);
     setAutoFillBackground(true);
-    if (c.centrarVentanas) centrarEnPantalla(*this);
+}
+
+void VentanaModulo::asegurarControles() const {
+    if (m_construida) return;
+    m_construida = true;  // before building: the building itself uses the form
+    auto* ventana = const_cast<VentanaModulo*>(this);
+    ventana->m_cliente = montarMarco(*ventana, m_entorno.comunes);
+    if (m_entorno.comunes.centrarVentanas) centrarEnPantalla(*ventana);
+    ventana->montarDiseno();
+    ventana->construirControles();
+}
+
+void VentanaModulo::setVisible(bool visible) {
+    if (visible) asegurarControles();
+    QWidget::setVisible(visible);
 }
 
 void VentanaModulo::estilizar() {
     const auto& c = m_entorno.comunes;
     textoPlano(*this);
-    const QFont sans = fuente(10);
-    for (auto* w : m_cliente->findChildren<QWidget*>()) {
-        if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w))
-            w->setFont(sans);
+    // One letter for the whole design, which every control inherits unless it sets its own.
+    cliente()->setFont(fuente(10));
+    for (auto* w : cliente()->findChildren<QWidget*>()) {
         if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setCursor(Qt::PointingHandCursor);
         if (auto* vista = qobject_cast<QAbstractItemView*>(w)) {
-            vista->setFont(sans);
             vista->setTabKeyNavigation(false);  // Tab leaves a list or grid
             QPalette p = vista->palette();
             p.setColor(QPalette::Base, qcolor(c.colorFondo));
             vista->setPalette(p);
         } else if (qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w) &&
                    w->objectName().startsWith("Panel")) {
-            w->setFont(sans);
             QPalette p = w->palette();
             p.setColor(QPalette::Window, qcolor(c.colorPanel));
             w->setPalette(p);

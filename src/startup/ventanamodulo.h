@@ -9,12 +9,17 @@
 // HOW A MODULE WINDOW IS BUILT AND WIRED (every module window has this shape)
 //
 // A module window:
-//   - is a VentanaDiseno of its form, which it finds set up on cliente() in its
-//     constructor and which is freed only after the window's controls; the
-//     constructor loads the data files its creation step owns, then takes the
-//     creation steps with crearVentana(): floor and frame painted, controls
-//     restyled (estilizar), then its own prepararControles(), ponerTextos()
-//     (every caption and hint from the interface texts) and conectar();
+//   - is a VentanaDiseno of its form; its constructor loads only the data files
+//     its creation step owns (so that a missing file is reported at start-up);
+//   - builds its controls once, at its first show or at the first use of its
+//     form (m_ui->, ui(), cliente() or a ParteDeVentana), whichever comes first:
+//     the frame and the form set up on cliente(), then construirControles(),
+//     which by default takes the creation steps with crearVentana(): floor and
+//     frame painted, controls restyled (estilizar), then its own
+//     prepararControles(), ponerTextos() (every caption and hint from the
+//     interface texts) and conectar(); a public entry point that reaches
+//     anything those steps make, other than through the form, calls
+//     asegurarControles() first;
 //   - knows no other window: what it wants from another is a signal, what
 //     others want from it a public entry point, and the program body
 //     (src/app/programa.h) connects the two; questions, messages, dialogs,
@@ -34,17 +39,17 @@
 //     (src/app/programa.cpp).
 //
 // What creation may cost. Every window is created at start-up, before the main
-// menu is first drawn, and lives hidden until the end, so what a window does in
-// its constructor is paid by every start and what it keeps is held all run long.
-// bench/ejecutar.sh measures both against a bare window (start-up at most 1.8
-// times its time, peak memory at most 20 MB above it): a new window must fit.
-//   At creation a window may:
-//     - load the data files its Part gives it (the tables are shared and filled
-//       once);
-//     - build its controls: the form, fonts, colours, captions, hints, timers,
-//       connections, list delegates;
-//     - set the grounds of its picture controls (pintarMosaico, ponerDegradado,
-//       Lienzo::ponerFondo): a function, not a picture.
+// menu is first drawn, and lives until the end; its controls wait for its first
+// opening, behind the door's animation. bench/ejecutar.sh measures start-up and
+// peak memory against a bare window and the opening of each window on its own.
+//   At creation (the constructor) a window may only:
+//     - load the data files its creation step owns (the tables are shared and
+//       filled once);
+//     - set plain values: timers' intervals, the paths it will read.
+//   When its controls are built (construirControles):
+//     - the form, fonts, colours, captions, hints, connections, list
+//       delegates, and the grounds of its picture controls (pintarMosaico,
+//       ponerDegradado, Lienzo::ponerFondo): a function, not a picture.
 //   What waits for the window's first show (showEvent, or the handler that
 //   opens it):
 //     - pictures that fill the window or a large part of it: paint them in
@@ -67,6 +72,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 struct Entorno;
 class Lienzo;
@@ -91,8 +97,12 @@ class VentanaModulo : public QWidget {
 public:
     VentanaModulo(Entorno& entorno, const QString& nombre);
 
-    // The 1024 × 768 area on which the window's design is set up.
-    QWidget* cliente() const { return m_cliente; }
+    // The 1024 × 768 area on which the window's design is set up (made with the
+    // window's controls).
+    QWidget* cliente() const {
+        asegurarControles();
+        return m_cliente;
+    }
 
     // Who opened the window: leaving returns there.
     enum class Procedencia { menu, desdeAsistente, desdeMasInformacion };
@@ -113,10 +123,24 @@ public:
     // the shared resources are released and the program ends.
     bool preguntarSalida();
 
+    // The window's controls are built once, at its first show or at the first
+    // use of its form, whichever comes first: the form set up on cliente(), then
+    // construirControles(). Start-up creates every window without its controls.
+    void asegurarControles() const;
+    bool controlesConstruidos() const { return m_construida; }
+
+    // A show builds the controls first.
+    void setVisible(bool visible) override;
+
 protected:
-    // Every label plain text (textoplano.h); fonts "Sans" 10 on labels, buttons,
-    // panels, lists and grids; hand cursor on buttons; colorFondo behind lists and grids, colorPanel behind
-    // panels.
+    // What building the window's controls takes once the form is set up: by
+    // default the creation steps (crearVentana); a window that paints its own
+    // grounds or starts on a screen of its own says so here.
+    virtual void construirControles() { crearVentana(); }
+
+    // Every label plain text (textoplano.h); "Sans" 10 set once on the design,
+    // inherited by every control that sets no letter of its own; hand cursor on
+    // buttons; colorFondo behind lists and grids, colorPanel behind panels.
     void estilizar();
 
     void closeEvent(QCloseEvent* e) override;
@@ -160,7 +184,11 @@ protected:
     Entorno& m_entorno;
 
 private:
+    // Sets the form up on cliente() (VentanaDiseno).
+    virtual void montarDiseno() {}
+
     QWidget* m_cliente = nullptr;
+    mutable bool m_construida = false;
     bool m_saliendo = false;
     bool m_vista = false;  // shown at least once
     std::function<void()> m_alCerrar;
@@ -168,9 +196,55 @@ private:
     Procedencia m_procedencia = Procedencia::menu;
 };
 
-// A module window whose design is the Designer form `Diseno`: the form is set up
-// on cliente() before the window's own constructor runs, and ui() hands its
-// controls to the tests.
+// The form of a window, built at its first use: `->` and `*` build the window's
+// controls when they are not built yet (VentanaModulo::asegurarControles), so a
+// handler, an entry point or a test reaches them whenever it runs.
+template <class Diseno>
+class FormularioPerezoso {
+public:
+    FormularioPerezoso(const VentanaModulo& ventana, Diseno* diseno) : m_ventana(ventana), m_diseno(diseno) {}
+    Diseno* get() const {
+        m_ventana.asegurarControles();
+        return m_diseno;
+    }
+    Diseno* operator->() const { return get(); }
+    Diseno& operator*() const { return *get(); }
+    // The form whether built or not, for the frame itself.
+    Diseno* sinConstruir() const { return m_diseno; }
+
+private:
+    const VentanaModulo& m_ventana;
+    Diseno* const m_diseno;
+};
+
+// A part of a window made with its controls (it holds some of them): `->` and
+// `*` build the window's controls first, as the form's own do.
+template <class Parte>
+class ParteDeVentana {
+public:
+    explicit ParteDeVentana(const VentanaModulo& ventana) : m_ventana(ventana) {}
+    // Made by the window's construirControles.
+    template <class... Argumentos>
+    void crear(Argumentos&&... argumentos) {
+        m_parte = Puntero(new Parte(std::forward<Argumentos>(argumentos)...), [](Parte* p) { delete p; });
+    }
+    Parte* get() const {
+        m_ventana.asegurarControles();
+        return m_parte.get();
+    }
+    Parte* operator->() const { return get(); }
+    Parte& operator*() const { return *get(); }
+
+private:
+    // Deleted through the function set where the part's class is complete.
+    using Puntero = std::unique_ptr<Parte, void (*)(Parte*)>;
+    const VentanaModulo& m_ventana;
+    Puntero m_parte{nullptr, nullptr};
+};
+
+// A module window whose design is the Designer form `Diseno`, set up on
+// cliente() when the window's controls are built (at its first show, or at the
+// first use of its form); ui() hands its controls to the tests.
 //
 // The window owns its form and frees it only after every control is gone: the
 // controls are deleted first, in the destructor body, so that an event filter
@@ -178,23 +252,27 @@ private:
 template <class Diseno>
 class VentanaDiseno : public VentanaModulo {
 public:
-    Diseno* ui() const { return m_ui; }
+    Diseno* ui() const { return m_ui.get(); }
 
     ~VentanaDiseno() override {
         borrarControles();
-        m_borrarDiseno(m_ui);
+        m_borrarDiseno(m_ui.sinConstruir());
     }
 
 protected:
     VentanaDiseno(Entorno& entorno, const QString& nombre)
-        : VentanaModulo(entorno, nombre), m_ui(new Diseno), m_borrarDiseno([](Diseno* d) { delete d; }) {
-        m_ui->setupUi(cliente());
-    }
+        : VentanaModulo(entorno, nombre),
+          m_ui(*this, new Diseno),
+          m_montarDiseno([](Diseno* d, QWidget* cliente) { d->setupUi(cliente); }),
+          m_borrarDiseno([](Diseno* d) { delete d; }) {}
 
-    Diseno* const m_ui;
+    const FormularioPerezoso<Diseno> m_ui;
 
 private:
+    void montarDiseno() final { m_montarDiseno(m_ui.sinConstruir(), cliente()); }
+
     // Set where the form's class is complete, so that a window's header need not
     // include the generated form.
+    void (*const m_montarDiseno)(Diseno*, QWidget*);
     void (*const m_borrarDiseno)(Diseno*);
 };

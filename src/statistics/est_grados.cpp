@@ -14,9 +14,7 @@
 #include <QHeaderView>
 #include <QUrl>
 
-TFormEstGra::TFormEstGra(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("FormEstGra")) {
-    crearVentana();
-}
+TFormEstGra::TFormEstGra(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("FormEstGra")) {}
 
 void TFormEstGra::prepararControles() {
     auto& u = *m_ui;

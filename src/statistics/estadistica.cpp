@@ -16,7 +16,6 @@ using talvira::VistaFp;
 
 TEstadisticas::TEstadisticas(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("Estadisticas")) {
     talvira::cargarEstadisticaFp(entorno.comunes, entorno.plataforma, m_datos);
-    crearVentana();
 }
 
 void TEstadisticas::prepararControles() {
@@ -85,6 +84,7 @@ void TEstadisticas::labelEstad4Click(int categoria) {
 }
 
 void TEstadisticas::abrirVista(VistaFp v, int resaltada, int titulo) {
+    asegurarControles();  // may come before the window is first shown
     const auto& c = m_entorno.comunes;
     auto& u = *m_ui;
     Timer1.stop();
@@ -118,6 +118,7 @@ void TEstadisticas::abrirVista(VistaFp v, int resaltada, int titulo) {
 }
 
 void TEstadisticas::mostrarDesde(QWidget* origen) {
+    asegurarControles();  // may come before the window is first shown
     m_origen = origen;
     show();
     raise();

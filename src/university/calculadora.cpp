@@ -33,9 +33,7 @@ QString marca(double nota) {
 }  // namespace
 
 TFormNota::TFormNota(Entorno& entorno, const DatosUniversidad& datos)
-    : VentanaDiseno(entorno, QStringLiteral("FormNota")), m_datos(datos) {
-    crearVentana();
-}
+    : VentanaDiseno(entorno, QStringLiteral("FormNota")), m_datos(datos) {}
 
 void TFormNota::prepararControles() {
     const auto& c = m_entorno.comunes;
@@ -128,6 +126,7 @@ void TFormNota::primeraVista() {
 }
 
 void TFormNota::abrir(QWidget* desde) {
+    asegurarControles();  // may come before the window is first shown
     m_desde = desde;
     mostrarPantalla(m_pantalla);
     if (!m_notas) {

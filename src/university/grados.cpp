@@ -34,13 +34,16 @@ namespace {
 constexpr int kTextoInformacionGrado = 875;  // the screen reader's name of the degree's information list
 }
 
+void TForm1::construirControles() {
+    pintarFondos();
+    crearVentana();
+}
+
 TForm1::TForm1(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("Form1")) {
     auto& c = entorno.comunes;
-    pintarFondos();
     talvira::cargarFicherosIdioma(c, m_datos, entorno.plataforma);
     m_terminar = c.errorCarga;
     if (!m_terminar) talvira::cargarFicherosUniversidad(c, m_datos, entorno.plataforma);
-    crearVentana();
     if (m_terminar)
         QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                                   Qt::QueuedConnection);
@@ -116,12 +119,12 @@ void TForm1::prepararControles() {
     u.RichSalidas->setFont(fuente(10));
     u.PanelGradosT->preparar(c);
 
-    m_seleccion = std::make_unique<SeleccionGrados>(u);
-    m_lugares = std::make_unique<LugaresGrados>(m_entorno, u, m_estado, *m_seleccion);
-    m_carreras = std::make_unique<CarrerasGrados>(m_entorno, u, m_estado, *m_seleccion, m_datos, m_imagenes);
-    m_dobles = std::make_unique<DoblesGrados>(m_entorno, u, m_estado, *m_seleccion);
-    m_otros = std::make_unique<OtrosGrados>(m_entorno, u, m_estado, *m_seleccion);
-    m_impresion = std::make_unique<ImpresionGrados>(m_entorno, *this);
+    m_seleccion.crear(u);
+    m_lugares.crear(m_entorno, u, m_estado, *m_seleccion);
+    m_carreras.crear(m_entorno, u, m_estado, *m_seleccion, m_datos, m_imagenes);
+    m_dobles.crear(m_entorno, u, m_estado, *m_seleccion);
+    m_otros.crear(m_entorno, u, m_estado, *m_seleccion);
+    m_impresion.crear(m_entorno, *this);
 
     // Hovering the menu opens and closes its sub-menus; the background closes them.
     for (QWidget* w : {static_cast<QWidget*>(u.Botinfo), static_cast<QWidget*>(u.PanelMenu2),
@@ -313,6 +316,7 @@ QRect TForm1::zonaBotonesGrado() const {
 }
 
 void TForm1::comunidadEnEstrellas(int region) {
+    asegurarControles();  // may come before the window is first shown
     if (region < 1 || region > talvira::DatosUniversidad::kComunidades) return;
     m_estado.comunidadActual = region;
     if (m_estado.modoDobles) {
@@ -324,6 +328,7 @@ void TForm1::comunidadEnEstrellas(int region) {
 }
 
 std::vector<std::string> TForm1::textoRequisitos(int d) {
+    asegurarControles();  // may come before the window is first shown
     m_estado.carreraActual = d;
     return m_carreras->lineasRequisitos(d, false);
 }

@@ -14,14 +14,16 @@
 //
 // HOW A WINDOW WITH SEVERAL SCREENS IS BUILT (copy this shape)
 //
-// Creation. The window is a VentanaDiseno of its form (startup/ventanamodulo.h),
-// which sets the form up on cliente(); its constructor paints its grounds,
-// loads the data files its creation step owns and takes the common creation
-// steps with crearVentana() (estilizar, then its own prepararControles,
+// Creation. The window is a VentanaDiseno of its form (startup/ventanamodulo.h);
+// its constructor loads the data files its creation step owns, and nothing
+// else. Its controls are built at its first opening: construirControles paints
+// its grounds and takes the common creation steps with crearVentana()
+// (estilizar, then its own prepararControles, which makes the panels below,
 // ponerTextos and conectar; list rows reach their handlers through
-// alPulsarFila, widgets/pulsaciones.h). A failed load leaves the window
-// unconnected and asks the program to end (terminacionPedida). What only one
-// screen needs waits for that screen.
+// alPulsarFila, widgets/pulsaciones.h). The panels are ParteDeVentana members,
+// so an entry point that reaches one first builds the controls. A failed load
+// leaves the window unconnected and asks the program to end
+// (terminacionPedida). What only one screen needs waits for that screen.
 //
 // Screens. `Pantalla` names every screen the student can be on. The handlers
 // that open a screen are the window's own (menu buttons, map and list clicks)
@@ -181,6 +183,7 @@ protected:
 
 private:
     void ponerTextos() override;
+    void construirControles() override;
     void prepararControles() override;
     void primeraVista() override;
     void conectar() override;
@@ -201,10 +204,10 @@ private:
     bool m_terminar = false;
     QList<QImage> m_imagenes;
 
-    std::unique_ptr<SeleccionGrados> m_seleccion;
-    std::unique_ptr<LugaresGrados> m_lugares;
-    std::unique_ptr<CarrerasGrados> m_carreras;
-    std::unique_ptr<DoblesGrados> m_dobles;
-    std::unique_ptr<OtrosGrados> m_otros;
-    std::unique_ptr<ImpresionGrados> m_impresion;
+    ParteDeVentana<SeleccionGrados> m_seleccion{*this};
+    ParteDeVentana<LugaresGrados> m_lugares{*this};
+    ParteDeVentana<CarrerasGrados> m_carreras{*this};
+    ParteDeVentana<DoblesGrados> m_dobles{*this};
+    ParteDeVentana<OtrosGrados> m_otros{*this};
+    ParteDeVentana<ImpresionGrados> m_impresion{*this};
 };

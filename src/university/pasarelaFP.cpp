@@ -18,7 +18,6 @@
 
 TForm6::TForm6(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("Form6")) {
     m_carpetaPdf = talvira::direcciones::carpetaDocumentos;
-    crearVentana();
 }
 
 void TForm6::prepararControles() {

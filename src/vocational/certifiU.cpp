@@ -29,10 +29,9 @@ constexpr int kFondoListas = 470;  // the area and certificate lists end above t
 
 TCertifica::TCertifica(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("Certifica")) {
     talvira::cargarFicherosCertificados(entorno.comunes, entorno.plataforma);
-    FormCreate();
 }
 
-void TCertifica::FormCreate() {
+void TCertifica::construirControles() {
     auto& u = *m_ui;
     crearVentana(u.degradeMapa2, u.TilArr, u.TilIzq, u.TilDer);
     cerrarSinPregunta([this] {

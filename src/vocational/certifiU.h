@@ -56,7 +56,7 @@ public:
     int certificadoElegido() const { return m_certificado; }
 
 private:
-    void FormCreate();
+    void construirControles() override;
     void ponerTextos() override;
     void prepararControles() override;
     void conectar() override;

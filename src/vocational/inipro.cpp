@@ -42,10 +42,9 @@ QWidget* w(QWidget* x) {
 
 TFIniPro::TFIniPro(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("FIniPro")) {
     talvira::cargarFicherosIniPro(entorno.comunes, entorno.plataforma);
-    FormCreate();
 }
 
-void TFIniPro::FormCreate() {
+void TFIniPro::construirControles() {
     auto& u = *m_ui;
     crearVentana(u.degradeMapa2, u.TilArr, u.TilIzq, u.TilDer);
     cerrarSinPregunta([this] {
@@ -141,6 +140,7 @@ void TFIniPro::salir() {
 // ---- Opening: the programme, its families and the help -------------------------
 
 void TFIniPro::abrir() {
+    asegurarControles();  // may come before the window is first shown
     // Whatever the chooser's answer, the programme it leaves chosen is loaded.
     emit eleccionPedida();
     cargarIniPro();

@@ -71,7 +71,7 @@ signals:
     void eleccionPedida();
 
 private:
-    void FormCreate();
+    void construirControles() override;
     void ponerTextos() override;
     void prepararControles() override;
     void conectar() override;

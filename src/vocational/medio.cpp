@@ -46,13 +46,11 @@ TForm3::TForm3(Entorno& entorno)
       TimerEstrellas(m_titulos.TimerEstrellas),
       TimerParpadeo(m_titulos.TimerParpadeo),
       TimerReduce(m_cuestionario.TimerReduce),
-      TimerAyu(m_cuestionario.TimerAyu) {
-    FormCreate();
-}
+      TimerAyu(m_cuestionario.TimerAyu) {}
 
 TForm3::~TForm3() = default;
 
-void TForm3::FormCreate() {
+void TForm3::construirControles() {
     pintarFondos();
     crearVentana();
     heli.setInterval(1);
@@ -83,7 +81,7 @@ void TForm3::prepararControles() {
     for (QLabel* l : {u.LabelSelCom1, u.LabelSelCom2}) l->setFont(fuente(9));
     u.ListImp->setCursor(Qt::PointingHandCursor);
 
-    m_lugares = std::make_unique<LugaresFp>(m_entorno, controlesLugaresFp(u, u.BotTelefono), kTipo, 390);
+    m_lugares.crear(m_entorno, controlesLugaresFp(u, u.BotTelefono), kTipo, 390);
     m_cuestionario.ponerControles({u.ListGM, u.ListGM2, u.ListPeque, u.LabelPeque, u.LabAyuGM, u.HeliPeque});
     for (QPushButton* b : {u.BitFleGMiz, u.BitFleGMde}) b->setIconSize(QSize(kLadoFlecha, kLadoFlecha));
 
@@ -172,6 +170,7 @@ void TForm3::closeEvent(QCloseEvent* e) {
 // ---- Opening and the start screen ------------------------------------------------
 
 void TForm3::abrir(bool volando) {
+    asegurarControles();  // may come before the window is first shown
     FormActivate();
     if (volando) {
         // the assistant's road: by titles only, flying in

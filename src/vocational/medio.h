@@ -135,7 +135,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void FormCreate();
+    void construirControles() override;
     void FormActivate();
     void ponerTextos() override;
     void prepararControles() override;
@@ -158,7 +158,7 @@ private:
 
     Pantalla m_pantalla = Pantalla::inicio;
     int m_vuelo = 0;  // fly-in steps
-    std::unique_ptr<LugaresFp> m_lugares;
+    ParteDeVentana<LugaresFp> m_lugares{*this};
     bool m_tituloDesdeLugares = false;    // the title screen was opened from a place listing
     bool m_enTituloCuestionario = false;  // ... or from the questionnaire's titles
 };

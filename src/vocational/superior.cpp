@@ -45,12 +45,11 @@ TForm8::TForm8(Entorno& entorno)
       TimerParpadeo(m_titulos.TimerParpadeo) {
     // the comarcas and Madrid zones, and the joins every vocational window uses
     talvira::cargarFicherosSuperior(entorno.comunes, entorno.plataforma);
-    FormCreate();
 }
 
 TForm8::~TForm8() = default;
 
-void TForm8::FormCreate() {
+void TForm8::construirControles() {
     auto& u = *m_ui;
     crearVentana(u.degradeini, u.TilArr, u.TilIzq, u.TilDer);
     mostrarMenu();
@@ -72,7 +71,7 @@ void TForm8::prepararControles() {
     for (QLabel* l : {u.LabelSelCom1, u.LabelSelCom2}) l->setFont(fuente(9));
     u.ListImp->setCursor(Qt::PointingHandCursor);
 
-    m_lugares = std::make_unique<LugaresFp>(m_entorno, controlesLugaresFp(u, u.botTodaFP), kTipo, 392);
+    m_lugares.crear(m_entorno, controlesLugaresFp(u, u.botTodaFP), kTipo, 392);
     m_lugares->listarSiempreProvincias(true);
 }
 
@@ -283,10 +282,11 @@ void TForm8::visitar(QPushButton* entrada) {
     QFont f = entrada->font();
     f.setItalic(true);
     entrada->setFont(f);
+    m_visitadas.insert(entrada);
 }
 
 bool TForm8::visitado(const QPushButton* entrada) const {
-    return entrada->font().italic();
+    return m_visitadas.contains(entrada);
 }
 
 void TForm8::desmarcarEntradas() {
@@ -296,6 +296,7 @@ void TForm8::desmarcarEntradas() {
         f.setItalic(false);
         b->setFont(f);
     }
+    m_visitadas.clear();
 }
 
 void TForm8::detalle(int encabezado, const std::vector<std::string>& lineas, bool requisitos) {

@@ -22,6 +22,7 @@
 #include "startup/ventanamodulo.h"
 #include "vocational/navegaciontitulos.h"
 
+#include <QSet>
 #include <QTimer>
 
 #include <memory>
@@ -105,7 +106,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void FormCreate();
+    void construirControles() override;
     void ponerTextos() override;
     void prepararControles() override;
     void primeraVista() override;
@@ -123,7 +124,8 @@ private:
     void imprimirTitulo(const std::vector<int>& comunidades);
 
     Pantalla m_pantalla = Pantalla::menu;
-    std::unique_ptr<LugaresFp> m_lugares;
+    ParteDeVentana<LugaresFp> m_lugares{*this};
+    QSet<const QPushButton*> m_visitadas;  // the title menu's entries seen since it was opened
     int m_comunidadActual = 0;
     bool m_tituloDesdeLugares = false;
 };

@@ -107,6 +107,44 @@ private slots:
         }
     }
 
+    // Start-up creates every module window, its data loaded, without its controls;
+    // a door builds its window's controls when it opens it, and only that window's.
+    void cadaVentanaSeConstruyeAlAbrirse() {
+        ProgramaCreado programa(inst->entorno);
+        QList<VentanaModulo*> modulos;
+        for (auto* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<VentanaModulo*>(w)) modulos << m;
+        QVERIFY(modulos.contains(programa.v.form8) && modulos.contains(programa.v.form1));
+        for (auto* m : modulos) QVERIFY2(!m->controlesConstruidos(), qPrintable(m->objectName()));
+        auto* principal = programa.v.form0;
+        principal->show();
+        principal->abrirPuerta(3);
+        for (int i = 0; i < 5 && principal->TimerPuerta.isActive(); ++i) principal->TimerPuertaTimer();
+        for (int i = 0; i < 11 && principal->TimerZoom.isActive(); ++i) principal->TimerZoomTimer();
+        QVERIFY(programa.v.form8->isVisible());
+        for (auto* m : modulos)
+            QVERIFY2(m->controlesConstruidos() == (m == programa.v.form8), qPrintable(m->objectName()));
+    }
+
+    // The program's letters: "Sans" is Liberation Sans by the font configuration
+    // beside the program, which the program sets unless the user has set one.
+    void lasLetrasSonLasDelPrograma() {
+        QCOMPARE(QFontInfo(fuente(10)).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(fuente(10, true)).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(fuenteFija(10)).family(), QStringLiteral("Liberation Mono"));
+        const QByteArray antes = qgetenv("FONTCONFIG_FILE");
+        qunsetenv("FONTCONFIG_FILE");
+        usarFuentesDelPrograma(TALVIRA_APP_DIR);
+        QCOMPARE(qgetenv("FONTCONFIG_FILE"), QByteArray(TALVIRA_APP_DIR "/fuentes.conf"));
+        qputenv("FONTCONFIG_FILE", "/otra/fuentes.conf");
+        usarFuentesDelPrograma(TALVIRA_APP_DIR);
+        QCOMPARE(qgetenv("FONTCONFIG_FILE"), QByteArray("/otra/fuentes.conf"));
+        qunsetenv("FONTCONFIG_FILE");
+        usarFuentesDelPrograma("/sin/programa");  // no file there: nothing set
+        QVERIFY(!qEnvironmentVariableIsSet("FONTCONFIG_FILE"));
+        qputenv("FONTCONFIG_FILE", antes);
+    }
+
     void laFiguraCaminaDeDiezEnDiezYSaluda() {
         menu->piloto.stop();
         QList<int> xs;

@@ -90,8 +90,11 @@ private slots:
         f8->MenuFpTit4Click();
         QCOMPARE(u->listSelFP->count(), 5);
         QCOMPARE(u->listSelFP->item(0)->text(), T(711));
-        for (QPushButton* b : {u->MenuFpTit2, u->MenuFpTit3, u->MenuFpTit4}) QVERIFY(f8->visitado(b));
-        for (QPushButton* b : {u->MenuFpTit1, u->MenuFpTit5, u->MenuFPTitEst}) QVERIFY(!f8->visitado(b));
+        // the entries seen are marked, in italics
+        for (QPushButton* b : {u->MenuFpTit2, u->MenuFpTit3, u->MenuFpTit4})
+            QVERIFY(f8->visitado(b) && b->font().italic());
+        for (QPushButton* b : {u->MenuFpTit1, u->MenuFpTit5, u->MenuFPTitEst})
+            QVERIFY(!f8->visitado(b) && !b->font().italic());
 
         // Where it is taught: the map with its pulsing markers, then Andalucía's centres.
         f8->MenuFpTit1Click();

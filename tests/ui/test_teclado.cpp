@@ -305,7 +305,8 @@ private slots:
         for (auto* t : QApplication::topLevelWidgets())
             if (t->objectName() == ventana) w = t;
         QVERIFY(w);
-        // Shown as its door shows it: a window builds and names its controls when it is first opened.
+        // Shown as its door shows it: a module window builds its controls at its first opening and names
+        // them at its first show.
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QStringList sinNombre;
