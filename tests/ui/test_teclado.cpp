@@ -58,6 +58,14 @@ class TestTeclado : public QObject {
 
     ProgramaEnPrueba prog;
 
+    // The window of door `puerta`, opened from the main menu and given the keyboard; null when it is not.
+    template <class Ventana>
+    Ventana* porLaPuerta(int puerta, Ventana* Ventanas::*ventana) {
+        pasarPuerta(*prog.menu, puerta);
+        Ventana* w = prog.inst->ventanas.*ventana;
+        return w && activa(w) ? w : nullptr;
+    }
+
 private slots:
     void init() { QVERIFY(prog.montar()); }
     void cleanup() { prog.desmontar(); }
@@ -186,11 +194,8 @@ private slots:
     // The questionnaires of ticks and of Yes or No answer by keys as by clicks: the advice questionnaire's
     // qualities (ticking a higher rung ticks the ones below it), the professions' sentences and their review.
     void lasCualidadesSeMarcanConTeclas() {
-        auto* menu = prog.menu;
-        auto& v = prog.inst->ventanas;
-        pasarPuerta(*menu, 8);
-        auto* con = v.formCon;
-        QVERIFY(activa(con));
+        auto* con = porLaPuerta(8, &Ventanas::formCon);
+        QVERIFY(con);
         QVERIFY(tabularHasta(con->ui()->Menucua));
         tecla(Qt::Key_Return);
         auto* cua = con->ui()->ListCua;
@@ -211,11 +216,8 @@ private slots:
     }
 
     void lasFrasesDeProfesionesSeRespondenConDigitosYSuRepasoConTeclas() {
-        auto* menu = prog.menu;
-        auto& v = prog.inst->ventanas;
-        pasarPuerta(*menu, 7);
-        auto* f = v.profe;
-        QVERIFY(activa(f));
+        auto* f = porLaPuerta(7, &Ventanas::profe);
+        QVERIFY(f);
         acabarAnimacion(f->TimerFrase, [f] { f->TimerFraseTimer(); });
         const int frases = prog.c().profesiones.numFrasesLargas();
         for (int k = 0; k <= frases; ++k) {  // the introduction, then every sentence
