@@ -165,6 +165,37 @@ int letraLibre(const QString& rotulo, const QString& usadas) {
     return -1;
 }
 
+constexpr const char* kConMnemonicos = "talviraMnemonicos";
+
+// Where the '&' that marks a caption's mnemonic is ("&&" is an ampersand); -1 when none.
+int marcaDe(const QString& rotulo) {
+    for (int i = 0; i + 1 < rotulo.size(); ++i) {
+        if (rotulo.at(i) != QLatin1Char('&')) continue;
+        if (rotulo.at(i + 1) != QLatin1Char('&')) return i;
+        ++i;
+    }
+    return -1;
+}
+
+// A button of a window with mnemonics coming into view keeps a letter no other shown button of the window
+// has: its own while free, else the first free one of its caption, else none. A caption the window set
+// since (without a mark) gets one the same way.
+void ajustarMnemonico(QPushButton& boton) {
+    QWidget* ventana = boton.window();
+    if (!ventana->property(kConMnemonicos).toBool() || boton.text().contains(QLatin1Char('\n'))) return;
+    QString usadas;
+    for (const auto* b : ventana->findChildren<QPushButton*>())
+        if (const int m = marcaDe(b->text()); b != &boton && m >= 0 && b->isVisible())
+            usadas += b->text().at(m + 1).toLower();
+    QString rotulo = boton.text();
+    const int propia = marcaDe(rotulo);
+    if (propia >= 0 && !usadas.contains(rotulo.at(propia + 1).toLower())) return;
+    if (propia >= 0) rotulo.remove(propia, 1);
+    const int i = letraLibre(rotulo, usadas);
+    const QString nuevo = i < 0 ? rotulo : rotulo.left(i) + QLatin1Char('&') + rotulo.mid(i);
+    if (nuevo != boton.text()) boton.setText(nuevo);
+}
+
 // The controls of one window whose names nombrarControles finds, listed at its first call.
 class PorNombrar final : public QObject {
 public:
@@ -225,6 +256,8 @@ protected:
             case QEvent::Resize:
             case QEvent::Show:
             case QEvent::Hide:
+                if (auto* boton = qobject_cast<QPushButton*>(objeto); boton && evento->type() == QEvent::Show)
+                    ajustarMnemonico(*boton);
                 if (objeto == m_enfocado) enmarcar(m_enfocado);
                 break;
             default:
@@ -392,12 +425,11 @@ void ponerMnemonicos(QWidget& ventana) {
     auto botones = ventana.findChildren<QPushButton*>();
     std::stable_partition(botones.begin(), botones.end(),
                           [&ventana](const QPushButton* b) { return b->isVisibleTo(&ventana); });
+    ventana.setProperty(kConMnemonicos, true);
     QString usadas;
     // Letters the window's captions already mark are taken first.
-    for (const auto* b : botones) {
-        const auto marca = b->text().indexOf(QRegularExpression(QStringLiteral("&[^&]")));
-        if (marca >= 0) usadas += b->text().at(marca + 1).toLower();
-    }
+    for (const auto* b : botones)
+        if (const int marca = marcaDe(b->text()); marca >= 0) usadas += b->text().at(marca + 1).toLower();
     for (auto* b : botones) {
         const QString rotulo = b->text();
         if (b->window() != &ventana || rotulo.contains(QLatin1Char('&')) ||

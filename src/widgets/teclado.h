@@ -42,10 +42,11 @@ void nombrarControles(QWidget& raiz);
 // Every captioned push button of the window gets a mnemonic (Alt and a letter
 // of its caption, underlined), none twice in the window: the first free letter
 // that begins a word of the caption, else any free letter; the buttons in view
-// choose first, and a window with more buttons than letters leaves the last of
-// its other screens without one. Derived from the
-// captions the window shows, so each language gets its own. Done by
-// nombrarControles at a window's first show.
+// choose first. Derived from the captions the window shows, so each language
+// gets its own. Done by nombrarControles at a window's first show; after that,
+// a button coming into view (another screen) keeps its letter while no shown
+// button has it, else takes a free one, so a window with more buttons than
+// letters still gives one to each button of the screen in front.
 void ponerMnemonicos(QWidget& ventana);
 
 // A caption as one line: line breaks taken out, a word cut by a hyphen at a line

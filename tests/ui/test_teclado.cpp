@@ -46,6 +46,20 @@ QList<int> resaltadas(const QListWidget* l) {
     return r;
 }
 
+// The buttons shown together in `ventana` that share a letter with Alt, as "one and other (Alt)".
+QStringList atajosRepetidos(QWidget& ventana) {
+    QStringList repetidos;
+    QHash<QKeySequence, QString> atajos;
+    for (const auto* b : ventana.findChildren<QPushButton*>()) {
+        const QKeySequence atajo = QKeySequence::mnemonic(b->text());
+        if (atajo.isEmpty() || b->window() != &ventana || !b->isVisibleTo(&ventana)) continue;
+        if (atajos.contains(atajo))
+            repetidos << atajos[atajo] + QStringLiteral(" and ") + b->objectName() + QStringLiteral(" (Alt)");
+        atajos.insert(atajo, b->objectName());
+    }
+    return repetidos;
+}
+
 bool activa(QWidget* w) {
     w->activateWindow();
     return QTest::qWaitForWindowActive(w);
@@ -110,6 +124,10 @@ private slots:
         tecla(Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(f1->estado().carreraActual, gradoLlamado(prog.c(), "Medicina"));
         QVERIFY(u->GridNotas->isVisible());
+
+        // The screen in front has its own letters with Alt, its back button one too, none twice.
+        QVERIFY(atajosRepetidos(*f1).isEmpty());
+        QVERIFY(botonDeVuelta(*f1) && !QKeySequence::mnemonic(botonDeVuelta(*f1)->text()).isEmpty());
 
         // The grid does not keep Tab: the buttons after it are reached.
         QVERIFY(tabularHasta(u->GridNotas));
@@ -328,16 +346,7 @@ private slots:
             for (int k = 0; k < i->childCount(); ++k) recorrer(i->child(k));
         };
         recorrer(QAccessible::queryAccessibleInterface(w));
-        // No letter with Alt is two buttons' in one window.
-        QHash<QKeySequence, QString> atajos;
-        for (const auto* b : w->findChildren<QPushButton*>()) {
-            const QKeySequence atajo = QKeySequence::mnemonic(b->text());
-            if (atajo.isEmpty() || b->window() != w) continue;
-            if (atajos.contains(atajo))
-                sinNombre << atajos[atajo] + QStringLiteral(" and ") + b->objectName() +
-                                 QStringLiteral(" (Alt)");
-            atajos.insert(atajo, b->objectName());
-        }
+        sinNombre << atajosRepetidos(*w);
         // The window itself says which it is, not only the program's name.
         const QString titulo = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).trimmed();
         if (titulo.isEmpty() || titulo == prog.T(338) ||
