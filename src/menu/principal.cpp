@@ -198,7 +198,6 @@ void Tform0::FormCreate() {
         w->setCursor(Qt::PointingHandCursor);
     // The window previews key presses: Escape closes it whichever control has the focus.
     qApp->installEventFilter(this);
-    ponerMnemonicos(*this);
 
     piloto.start();
 }
@@ -536,6 +535,7 @@ void Tform0::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (!m_mostradoUnaVez) {
         m_mostradoUnaVez = true;
+        ponerMnemonicos(*this);  // at the first show, with the captions the menu shows
         // A picture missing at start-up has been reported; the flag its creation
         // cleared is set again, so that the exit question follows.
         if (!m_entorno.recursos.dibujosQueFaltan.empty()) m_entorno.comunes.errorCarga = true;
