@@ -94,7 +94,9 @@ int main(int argc, char** argv) {
         memoria.programa.push_back(mp[i].picoMb);
         memoria.base.push_back(mb[i].picoMb);
     }
-    medida::informar("arranque", tiempos.medianaPrograma(), tiempos.medianaBase(), tiempos.cociente(), "ms");
-    medida::informar("memoria", memoria.medianaPrograma(), memoria.medianaBase(), memoria.diferencia(), "MB");
+    medida::informar("arranque", tiempos.medianaPrograma(), tiempos.medianaBase(), tiempos.cociente(), "ms",
+                     tiempos.cuartilesCociente());
+    medida::informar("memoria", memoria.medianaPrograma(), memoria.medianaBase(), memoria.diferencia(), "MB",
+                     memoria.cuartilesDiferencia());
     return 0;
 }

@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
     base(ficheroBase);
     const auto p = medida::medirPares(
         n, [&] { return programa(*c, chica, ficheroPrograma); }, [&] { return base(ficheroBase); });
-    medida::informar("informe", p.medianaPrograma(), p.medianaBase(), p.cociente(), "ms");
+    medida::informar("informe", p.medianaPrograma(), p.medianaBase(), p.cociente(), "ms",
+                     p.cuartilesCociente());
     return 0;
 }

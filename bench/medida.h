@@ -2,7 +2,8 @@
 // Paired measurements for the benchmarks: the program's side and its baseline
 // run one after the other, in alternating order, so that the load of the machine
 // falls on both alike; each result is the median of its runs and the ratio the
-// median of the ratios of the pairs.
+// median of the ratios of the pairs, given with its quartiles (the middle half
+// of the pairs lies between them: how far one run may be from the next).
 
 #include <algorithm>
 #include <cstdio>
@@ -20,23 +21,44 @@ inline double mediana(std::vector<double> v) {
     return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
+struct Cuartiles {
+    double primero = 0, tercero = 0;
+};
+
+// The first and third quartiles, interpolated between the two nearest runs.
+inline Cuartiles cuartiles(std::vector<double> v) {
+    if (v.empty()) return {};
+    std::sort(v.begin(), v.end());
+    auto en = [&](double q) {
+        const double pos = q * double(v.size() - 1);
+        const auto i = static_cast<std::size_t>(pos);
+        const double resto = pos - double(i);
+        return i + 1 < v.size() ? v[i] + resto * (v[i + 1] - v[i]) : v[i];
+    };
+    return {en(0.25), en(0.75)};
+}
+
 struct Pares {
     std::vector<double> programa, base;
 
     double medianaPrograma() const { return mediana(programa); }
     double medianaBase() const { return mediana(base); }
-    double cociente() const {
+    std::vector<double> cocientes() const {
         std::vector<double> r;
         for (std::size_t i = 0; i < programa.size() && i < base.size(); ++i)
             if (base[i] > 0) r.push_back(programa[i] / base[i]);
-        return mediana(r);
+        return r;
     }
-    double diferencia() const {
+    std::vector<double> diferencias() const {
         std::vector<double> r;
         for (std::size_t i = 0; i < programa.size() && i < base.size(); ++i)
             r.push_back(programa[i] - base[i]);
-        return mediana(r);
+        return r;
     }
+    double cociente() const { return mediana(cocientes()); }
+    double diferencia() const { return mediana(diferencias()); }
+    Cuartiles cuartilesCociente() const { return cuartiles(cocientes()); }
+    Cuartiles cuartilesDiferencia() const { return cuartiles(diferencias()); }
 };
 
 // n pairs of (program, baseline); each function returns its own measurement.
@@ -77,9 +99,11 @@ inline double milisegundos(const std::function<void()>& f) {
 }
 
 // The line bench/ejecutar.sh reads: key, program, baseline, ratio (or
-// difference), unit.
-inline void informar(const char* clave, double programa, double base, double resultado, const char* unidad) {
-    std::printf("RESULTADO %s %.3f %.3f %.3f %s\n", clave, programa, base, resultado, unidad);
+// difference, or the program's own time), unit, and the result's quartiles.
+inline void informar(const char* clave, double programa, double base, double resultado, const char* unidad,
+                     Cuartiles q) {
+    std::printf("RESULTADO %s %.3f %.3f %.3f %s %.3f %.3f\n", clave, programa, base, resultado, unidad,
+                q.primero, q.tercero);
     std::fflush(stdout);
 }
 

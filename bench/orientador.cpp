@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
         },
         [&] { return medida::milisegundos([&] { bytes += leerCrudo(carpeta); }); });
     std::filesystem::remove_all(carpeta);
-    medida::informar("orientador", p.medianaPrograma(), p.medianaBase(), p.medianaPrograma(), "ms");
+    medida::informar("orientador", p.medianaPrograma(), p.medianaBase(), p.medianaPrograma(), "ms",
+                     medida::cuartiles(p.programa));
     return leidos == kFicheros && bytes > 0 ? 0 : 1;
 }

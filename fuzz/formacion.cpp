@@ -111,16 +111,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     for (auto tipo : {TipoFp::medio, TipoFp::superior}) {
         const int n = numLineasTitulos(c, tipo);
         for (int k = 0; k <= numCabeceras(c, tipo) + 1; ++k) {
-            fuzz::texto(familyOfHeader(c, tipo, k), 1024, "family");
-            for (int t : titlesOfHeader(c, tipo, k)) fuzz::rango(t, 1, n, "title of a family");
+            fuzz::texto(familiaDeCabecera(c, tipo, k), 1024, "family");
+            for (int t : titulosDeCabecera(c, tipo, k)) fuzz::rango(t, 1, n, "title of a family");
         }
         for (int t = 0; t <= n + 1; ++t) {
             if (!muestra(t, n, 16, tamano)) continue;
-            fuzz::texto(titleName(c, tipo, t), 1024, "title name");
-            fuzz::textos(jobs(c, tipo, t), 1024, "jobs");
-            fuzz::textos(modulosEnLista(modules(c, tipo, t)), 1024, "modules");
+            fuzz::texto(nombreDeTitulo(c, tipo, t), 1024, "title name");
+            fuzz::textos(salidasProfesionales(c, tipo, t), 1024, "jobs");
+            fuzz::textos(modulosEnLista(modulosDeTitulo(c, tipo, t)), 1024, "modules");
             for (int k = 1; k <= 19; k += 6) {
-                communityOffers(c, tipo, t, k);
+                comunidadOfrece(c, tipo, t, k);
                 centros(lugaresDeTitulo(c, tipo, t, k), "centres of a title");
             }
         }

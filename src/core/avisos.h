@@ -7,6 +7,8 @@
 
 namespace talvira {
 
+class LecturasRepetidas;
+
 class Avisos {
 public:
     virtual ~Avisos() = default;
@@ -20,10 +22,12 @@ public:
     std::vector<std::string> mensajes;
 };
 
-// What every loader needs: where to report and the shared failure flag.
+// What every loader needs: where to report, the shared failure flag and the
+// images of the files read more than once (none: each read on its own).
 struct ContextoCarga {
     Avisos& avisos;
     bool& errorCarga;
+    LecturasRepetidas* lecturas = nullptr;
 
     // The message for a data file that cannot be read, and the flag.
     void faltaFichero(const std::string& nombre) const;

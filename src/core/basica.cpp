@@ -77,7 +77,7 @@ std::vector<std::string> lineasPrograma(const Comunes& c, int t, int desde, int 
 
 std::vector<std::string> vistaPreviaBasica(const Comunes& c, int t) {
     std::vector<std::string> r{"    " + c.textos.t(271)};
-    anadir(r, c.modoBasica ? jobs(c, TipoFp::basica, t) : lineasPrograma(c, t, 1, 5));
+    anadir(r, c.modoBasica ? salidasProfesionales(c, TipoFp::basica, t) : lineasPrograma(c, t, 1, 5));
     return r;
 }
 
@@ -102,7 +102,7 @@ std::vector<std::string> detalleBasica(const Comunes& c, DetalleBasica d, int t)
             if (basica) {
                 r = seccionBasica(c, 9);
                 r.emplace_back();
-                anadir(r, modules(c, TipoFp::basica, t));
+                anadir(r, modulosDeTitulo(c, TipoFp::basica, t));
             } else {
                 r.push_back(c.textos.t(67));
                 anadir(r, seccionBasica(c, 39));
@@ -111,7 +111,7 @@ std::vector<std::string> detalleBasica(const Comunes& c, DetalleBasica d, int t)
         case DetalleBasica::trabajo:
             if (basica) {
                 r = {"", "  " + c.textos.t(199)};
-                anadir(r, jobs(c, TipoFp::basica, t));
+                anadir(r, salidasProfesionales(c, TipoFp::basica, t));
                 r.emplace_back();
                 anadir(r, seccionBasica(c, 10));
             } else {
@@ -161,7 +161,7 @@ bool zonaGrande(const std::string& codigoProvincia) {
 std::vector<int> lugaresConTitulos(const Comunes& c, TipoFp tipo, int lista, char zona) {
     std::vector<int> r;
     for (int p : lugaresEnZona(c, tipo, lista, zona))
-        if (!titlesAt(c, tipo, lista, p).empty()) r.push_back(p);
+        if (!titulosDeLugar(c, tipo, lista, p).empty()) r.push_back(p);
     return r;
 }
 
@@ -182,7 +182,7 @@ ListadoLugares listarLugares(const Comunes& c, TipoFp tipo, const TablaTexto& ta
                              const std::function<std::string(int)>& textoTitulo) {
     ListadoLugares r;
     for (int p : lugares) {
-        const auto titulos = titlesAt(c, tipo, lista, p);
+        const auto titulos = titulosDeLugar(c, tipo, lista, p);
         if (titulos.empty()) continue;
         const std::string_view l = tabla[static_cast<std::size_t>(p)];
         if (p == marcado) r.filaMarcada = static_cast<int>(r.filas.size());

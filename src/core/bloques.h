@@ -28,6 +28,9 @@ private:
 
 // datcarn, datgrub (byte items) and datluggs, datluggm, datlugbas, datlugip (per
 // place list, per place, the titles taught: 32-bit items): lists with a count.
+// Most lists of a file are empty: a loaded table keeps only the lists that hold
+// something, not the file's image. bytes() gives the table as the file lays it
+// out (for the tools and the tests) and from then on the table is that image.
 template <class Elemento>
 class Listas {
 public:
@@ -38,15 +41,25 @@ public:
     // The used items (at most the capacity, whatever the count says).
     std::vector<int> lista(int bloque, int registro) const;
     const formato::Listas<Elemento>& formato() const { return m_formato; }
-    std::vector<std::uint8_t>& bytes() { return m_bytes; }
+    std::vector<std::uint8_t>& bytes();
     void vaciar();
+
+    // Reads one group of the file: its first bytes, or its last ones when
+    // `delFinal` is set (the file must then be a whole number of groups). False,
+    // and the table emptied, when the file cannot be read so.
+    bool leer(const std::string& nombre, bool delFinal);
 
 private:
     bool dentro(int bloque, int registro) const;
-    int leer(std::size_t offset) const;
+    // Value k (0: the count) of a list inside the table.
+    int valor(int bloque, int registro, int k) const;
 
     formato::Listas<Elemento> m_formato;
-    std::vector<std::uint8_t> m_bytes;
+    std::vector<std::uint8_t> m_bytes;  // the file's layout, once bytes() has been asked for
+    // Otherwise: for each list, 0 when it is all zero, else n for the n-th list
+    // kept in m_valores (its count and items, capacidad + 1 values).
+    std::vector<std::uint32_t> m_indice;
+    std::vector<Elemento> m_valores;
 };
 
 using ListasBytes = Listas<std::uint8_t>;

@@ -2,6 +2,7 @@
 
 #include "core/avisos.h"
 #include "core/fichero.h"
+#include "core/lecturas.h"
 #include "core/texto.h"
 
 #include <algorithm>
@@ -10,21 +11,29 @@ namespace talvira {
 
 namespace {
 
-// A text file and its lines, or nothing with the missing-file message.
-std::optional<TextoFichero> abrir(const ContextoCarga& ctx, const std::string& nombre,
+// A text file's first lines, or nothing with the missing-file message.
+std::optional<LineasLeidas> abrir(const ContextoCarga& ctx, const std::string& nombre,
                                   std::size_t maximo = kLineasTabla - 1) {
-    auto texto = leerTexto(nombre, maximo);
+    auto texto = leerLineasCarga(ctx.lecturas, nombre, maximo);
     if (!texto) ctx.faltaFichero(nombre);
     return texto;
+}
+
+// The most a converted line may take in the table: every character two bytes.
+std::size_t bytesLatin(const TablaTexto& t, const AjusteLatin& a,
+                       std::size_t limite = static_cast<std::size_t>(-1)) {
+    return std::min({t.capacidad(), limite, 2 * a.texto.size() + a.blancos});
 }
 
 // Fills elements 1..n of a table from the lines, converted straight into the
 // table: `parte(linea)` says which Latin-1 characters of a line are kept and how
 // many blanks follow them. The count becomes the number of elements stored.
 template <class F>
-void rellenarLatin(TablaTexto& t, int& num, const std::vector<std::string_view>& lineas, F parte) {
+void rellenarLatin(TablaTexto& t, int& num, std::span<const std::string_view> lineas, F parte) {
     const std::size_t n = std::min(lineas.size(), t.elementos() - 1);
-    t.prever(n);
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < n; ++i) bytes += bytesLatin(t, parte(lineas[i]));
+    t.prever(n, bytes);
     for (std::size_t i = 0; i < n; ++i) {
         const AjusteLatin a = parte(lineas[i]);
         t.ponerLatin(i + 1, a.texto, a.blancos);
@@ -55,7 +64,9 @@ bool cargarTabla100(const ContextoCarga& ctx, const std::string& nombre, TablaTe
     const auto limite = static_cast<std::size_t>(std::max(ancho, 0));
     const std::size_t relleno = cuantosBlancos(ancho);
     const std::size_t n = std::min(lineas.size(), t.elementos() - 1);
-    t.prever(n);
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < n; ++i) bytes += bytesLatin(t, AjusteLatin{lineas[i], relleno}, limite);
+    t.prever(n, bytes);
     for (std::size_t i = 0; i < n; ++i) t.ponerLatin(i + 1, lineas[i], relleno, limite);
     num = static_cast<int>(n);
     return true;
@@ -83,11 +94,8 @@ bool cargarTextos(const ContextoCarga& ctx, const std::string& nombre, TablaText
 
 bool cargarTitulos(const ContextoCarga& ctx, const std::string& nombre, TablaTexto& t, int& num, int ancho,
                    std::vector<int>& lineas) {
-    const auto fichero = leerTexto(nombre);
-    if (!fichero) {
-        ctx.faltaFichero(nombre);
-        return false;
-    }
+    const auto fichero = abrir(ctx, nombre, kLimiteLineas);
+    if (!fichero) return false;
     if (lineas.size() < t.elementos()) lineas.resize(t.elementos(), 0);
     int n = 0;
     for (std::size_t i = 0; i < fichero->lineas.size(); ++i) {
@@ -112,8 +120,8 @@ std::string_view TablaBloques::entrada(int b, int k) const {
     return m_lineas[indice(b, k)];
 }
 
-void TablaBloques::prever(std::size_t lineas) {
-    m_lineas.prever(lineas);
+void TablaBloques::prever(std::size_t lineas, std::size_t bytes) {
+    m_lineas.prever(lineas, bytes);
 }
 
 void TablaBloques::poner(int b, int k, std::string_view s) {
@@ -128,18 +136,23 @@ bool cargarBloquesDe(const ContextoCarga& ctx, const std::string& nombre, TablaB
     if (!fichero) return false;
     const auto& lineas = fichero->lineas;
     const int tam = porBloque + 1;
-    t.prever(lineas.size());
-    int b = 1, k = 0;  // block and entry of the line; entry 0 is the separator
-    for (const std::string_view l : lineas) {
-        if (b > t.bloques()) break;
-        if (k > 0) {
-            const auto ajuste = ajusteLatin(l, 60);
-            t.ponerLatin(b, k, ajuste.texto, ajuste.blancos);
+    // Every line of the file straight into its place in the table: the entries,
+    // never the separators, and nothing past the last block.
+    const std::size_t lineasTabla =
+        std::min(lineas.size(), static_cast<std::size_t>(t.bloques()) * static_cast<std::size_t>(tam));
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < lineasTabla; ++i)
+        if (i % static_cast<std::size_t>(tam) != 0) {
+            const auto a = ajusteLatin(lineas[i], 60);
+            bytes += std::min<std::size_t>(60, 2 * a.texto.size() + a.blancos);
         }
-        if (++k == tam) {
-            k = 0;
-            ++b;
-        }
+    t.prever(lineasTabla, bytes);
+    for (std::size_t i = 0; i < lineasTabla; ++i) {
+        const auto k = static_cast<int>(i % static_cast<std::size_t>(tam));
+        if (k == 0) continue;
+        const auto ajuste = ajusteLatin(lineas[i], 60);
+        t.ponerLatin(static_cast<int>(i / static_cast<std::size_t>(tam)) + 1, k, ajuste.texto,
+                     ajuste.blancos);
     }
     return true;
 }
@@ -191,11 +204,8 @@ const CentroDobles* TablaDobles::centro(int g) const {
 
 bool cargarDobles(const ContextoCarga& ctx, const std::string& nombre, TablaDobles& t, int& num,
                   const std::function<int(int)>& posicionGrado) {
-    const auto fichero = leerTexto(nombre);
-    if (!fichero) {
-        ctx.faltaFichero(nombre);
-        return false;
-    }
+    const auto fichero = abrir(ctx, nombre, kLimiteLineas);
+    if (!fichero) return false;
     t.fichero = nombre;
     t.centros.clear();
     bool centroIgnorado = false;  // a centre line beyond capacity: its pairs go nowhere

@@ -40,8 +40,8 @@ public:
     void ponerLatin(int b, int k, std::string_view latin1, std::size_t blancos) {
         m_lineas.ponerLatin(indice(b, k), latin1, blancos);
     }
-    // Room for a file of `lineas` lines, separators included.
-    void prever(std::size_t lineas);
+    // Room for a file of `lineas` lines, separators included, and `bytes` of text.
+    void prever(std::size_t lineas, std::size_t bytes = 0);
     int bloques() const { return m_bloques; }
     int entradas() const { return m_entradas; }
 

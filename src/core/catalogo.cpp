@@ -59,7 +59,8 @@ std::string encabezado(const Comunes& c, int n) {
 // whose first five characters are not all blank.
 std::vector<std::string> puestosBasica(const Comunes& c, int k) {
     std::vector<std::string> r;
-    for (const auto& l : c.modoBasica ? jobs(c, TipoFp::basica, k) : lineasPrograma(c, k, 6, 10))
+    for (const auto& l :
+         c.modoBasica ? salidasProfesionales(c, TipoFp::basica, k) : lineasPrograma(c, k, 6, 10))
         if (!recortar(primerosCaracteres(l, 5)).empty()) r.push_back(l);
     return r;
 }
@@ -122,20 +123,20 @@ std::vector<std::string> detalleCatalogo(const Comunes& c, ListaCatalogo lista, 
             break;
         case ListaCatalogo::superior:
             r.push_back(encabezado(c, 277));
-            anadir(r, gsRequirements(c, linea));
+            anadir(r, requisitosGradoSuperior(c, linea));
             if (!artes) {
                 r.emplace_back();
                 r.push_back(encabezado(c, 271));
-                anadir(r, jobs(c, TipoFp::superior, linea));
+                anadir(r, salidasProfesionales(c, TipoFp::superior, linea));
             }
             break;
         case ListaCatalogo::medio:
             r.push_back(encabezado(c, 277));
-            anadir(r, gmRequirements(c));
+            anadir(r, requisitosGradoMedio(c));
             r.emplace_back();
             if (!artes) {
                 r.push_back(encabezado(c, 271));
-                anadir(r, jobs(c, TipoFp::medio, linea));
+                anadir(r, salidasProfesionales(c, TipoFp::medio, linea));
             }
             break;
         case ListaCatalogo::basica:

@@ -11,6 +11,7 @@
 #include "core/configuracion.h"
 #include "core/curso.h"
 #include "core/familias.h"
+#include "core/lecturas.h"
 #include "core/lugares.h"
 #include "core/profesiones.h"
 #include "core/provincias.h"
@@ -143,7 +144,6 @@ struct Comunes {
     // Window-mode flags shared by several windows
     // (Who opened a window is the window's own record: VentanaModulo::abiertaDesde.)
     bool modoBasica = false;
-    bool modoCuestionarioGM = false;
     int ajusteLetra = 0;
     std::string nombreAlumno;
 
@@ -158,7 +158,10 @@ struct Comunes {
     // The same lookup with the records indexed once, for many codes in a row.
     std::function<int(int)> buscadorGrados() const;
 
-    ContextoCarga contexto(Avisos& avisos) { return ContextoCarga{avisos, errorCarga}; }
+    // The files start-up reads for more than one table, each read once.
+    LecturasRepetidas lecturas = lecturasDeArranque();
+
+    ContextoCarga contexto(Avisos& avisos) { return ContextoCarga{avisos, errorCarga, &lecturas}; }
 
     // Releases the shared text and data tables at the end of the run.
     void liberarRecursos();

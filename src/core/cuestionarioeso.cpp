@@ -369,7 +369,9 @@ ResultadosESO resultadosESO(const Comunes& c, const RespuestasESO& r, int n) {
 }
 
 int iconoDeArea(int area) {
-    static constexpr int kIconos[kAreasESO] = {1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26, 28};
+    // Area 4 (technology, engineering and architecture) has its own picture, a
+    // set square with a gear; the atom (13) stays with the laboratory sentence.
+    static constexpr int kIconos[kAreasESO] = {1, 9, 16, 22, 25, 29, 17, 23, 24, 14, 27, 26, 28};
     return area >= 1 && area <= kAreasESO ? kIconos[area - 1] : -1;
 }
 

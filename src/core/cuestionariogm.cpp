@@ -66,7 +66,7 @@ std::vector<int> titulosDeCampos(const Comunes& c, const std::vector<int>& campo
     std::vector<int> r;
     for (int campo : campos)
         for (int t = 1; t <= numLineasTitulos(c, TipoFp::medio); ++t) {
-            const auto datos = titleData(c, TipoFp::medio, t);
+            const auto datos = datosTitulo(c, TipoFp::medio, t);
             for (std::size_t k = 4; k < 7 && k < datos.size(); ++k)
                 if (datos[k] == campo && std::find(r.begin(), r.end(), t) == r.end()) r.push_back(t);
         }
@@ -153,7 +153,7 @@ CuestionarioGm::Avance CuestionarioGm::adelante(const Comunes& c) {
     m_titulos = titulosDeCampos(c, marcados);
     m_informe.anadir("");
     m_informe.anadir(T.t(kTextoTitulos), true);
-    for (int t : m_titulos) m_informe.anadir(titleName(c, TipoFp::medio, t));
+    for (int t : m_titulos) m_informe.anadir(nombreDeTitulo(c, TipoFp::medio, t));
     m_etapa = Etapa::titulos;
     return Avance::titulos;
 }
@@ -171,7 +171,7 @@ void CuestionarioGm::anadirCentros(const Comunes& c, int titulo, int comunidad) 
     const auto& T = c.textos;
     m_informe.anadir("");
     m_informe.anadir(T.t(kTextoTituloConsultado), true);
-    m_informe.anadir(titleName(c, TipoFp::medio, titulo));
+    m_informe.anadir(nombreDeTitulo(c, TipoFp::medio, titulo));
     m_informe.anadir("");
     m_informe.anadir(T.t(kTextoDondeSeEstudia) + ":");
     m_informe.anadir("");

@@ -1,6 +1,7 @@
 #include "core/estadisticafp.h"
 
 #include "core/fichero.h"
+#include "core/lecturas.h"
 #include "core/ofertasfp.h"
 #include "core/texto.h"
 #include "core/titulosfp.h"
@@ -70,11 +71,12 @@ BarraFp barraAlumnos(const CifrasFamilia& f) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> leerLineasHastaVacia(const std::string& nombre) {
-    auto lineas = leerLineas(nombre);
+std::optional<std::vector<std::string>> leerLineasHastaVacia(const std::string& nombre,
+                                                             LecturasRepetidas* lecturas) {
+    const auto lineas = leerLineasCarga(lecturas, nombre, kLimiteLineas);
     if (!lineas) return std::nullopt;
     std::vector<std::string> r;
-    for (const auto& l : *lineas) {
+    for (const std::string_view l : lineas->lineas) {
         std::string s = recortar(latinAUtf8(l));
         if (s.empty()) break;
         r.push_back(std::move(s));
@@ -100,7 +102,7 @@ void leerCifrasFamilia(std::string_view linea, CifrasFamilia& cifras, Avisos& av
 void cargarEstadisticaFp(Comunes& c, Avisos& avisos, DatosEstadisticaFp& d) {
     const auto ctx = c.contexto(avisos);
     auto leer = [&](const std::string& nombre) {
-        auto lineas = leerLineasHastaVacia(nombre);
+        auto lineas = leerLineasHastaVacia(nombre, ctx.lecturas);
         if (!lineas) ctx.faltaFichero(nombre);
         return lineas;
     };
@@ -137,13 +139,13 @@ std::vector<int> lugaresPorTitulo(const Comunes& c, int n) {
     std::vector<int> cuentas(static_cast<std::size_t>(n) + 1, 0);
     for (int lista = 1; lista <= kListasLugares; ++lista)
         for (int lugar = 1; lugar <= numLugares(c, lista); ++lugar)
-            for (int t : titlesAt(c, TipoFp::superior, lista, lugar))
+            for (int t : titulosDeLugar(c, TipoFp::superior, lista, lugar))
                 if (t >= 1 && t <= n) ++cuentas[static_cast<std::size_t>(t)];
     return cuentas;
 }
 
 int categoriaDeTitulo(const Comunes& c, int titulo) {
-    const auto registro = titleData(c, TipoFp::superior, titulo);
+    const auto registro = datosTitulo(c, TipoFp::superior, titulo);
     const int categoria = registro.size() >= 24 ? registro[23] : 0;
     return categoria == 0 ? 5 : categoria;
 }

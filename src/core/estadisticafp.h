@@ -47,8 +47,10 @@ struct DatosEstadisticaFp {
 
 // The lines of a text file as the statistics read them: each trimmed and
 // converted from Latin-1, up to the end of the file or the first empty line
-// (not counted). Nothing when the file cannot be read.
-std::optional<std::vector<std::string>> leerLineasHastaVacia(const std::string& nombre);
+// (not counted). Nothing when the file cannot be read. `lecturas`: the images
+// of the files read more than once, when there are any.
+std::optional<std::vector<std::string>> leerLineasHastaVacia(const std::string& nombre,
+                                                             LecturasRepetidas* lecturas = nullptr);
 
 // The message of a figure that does not convert.
 inline constexpr const char* kProblemaDecimales = "problema decimales";

@@ -203,24 +203,48 @@ std::optional<std::size_t> leerBinarioEn(const std::string& nombre, std::span<st
     return tamano;
 }
 
-std::optional<std::size_t> leerBinarioPorTrozos(
-    const std::string& nombre, std::span<std::uint8_t> trozo,
-    const std::function<void(std::span<const std::uint8_t>)>& usar) {
-    std::size_t tamano = 0;
-    Descriptor d = abrirAcotado(nombre, kLimiteFichero, tamano);
-    if (!d || trozo.empty()) return std::nullopt;
+namespace {
+
+// Hands `largo` bytes of an open file (everything to its end when `largo` is
+// nothing) piece by piece to `uso`. The bytes handed over, or nothing on a read
+// error, past kLimiteFichero, or when the file ends before `largo`.
+std::optional<std::size_t> pasarTrozos(int fd, std::span<std::uint8_t> trozo,
+                                       std::optional<std::size_t> largo, UsoDeTrozos uso) {
+    if (trozo.empty()) return std::nullopt;
     std::size_t total = 0;
     for (;;) {
+        const std::size_t pedir = largo ? std::min(trozo.size(), *largo - total) : trozo.size();
+        if (pedir == 0) return total;
         // Each piece whole (but the last).
-        const auto leido = llenar(d.get(), trozo.data(), trozo.size());
+        const auto leido = llenar(fd, trozo.data(), pedir);
         if (!leido) return std::nullopt;
         const std::size_t lleno = *leido;
-        if (lleno == 0) return total;
+        if (lleno == 0) return largo ? std::nullopt : std::optional<std::size_t>(total);
         total += lleno;
         if (total > kLimiteFichero) return std::nullopt;
-        usar(trozo.first(lleno));
-        if (lleno < trozo.size()) return total;
+        uso.usar(uso.objeto, trozo.first(lleno));
+        if (lleno < pedir) return largo ? std::nullopt : std::optional<std::size_t>(total);
     }
+}
+
+}  // namespace
+
+std::optional<std::size_t> leerBinarioPorTrozos(const std::string& nombre, std::span<std::uint8_t> trozo,
+                                                UsoDeTrozos uso) {
+    std::size_t tamano = 0;
+    Descriptor d = abrirAcotado(nombre, kLimiteFichero, tamano);
+    if (!d) return std::nullopt;
+    return pasarTrozos(d.get(), trozo, std::nullopt, uso);
+}
+
+std::optional<std::size_t> leerTramoPorTrozos(const std::string& nombre, std::span<std::uint8_t> trozo,
+                                              std::size_t largo, bool delFinal, UsoDeTrozos uso) {
+    std::size_t tamano = 0;
+    Descriptor d = abrirAcotado(nombre, kLimiteFichero, tamano);
+    if (!d || tamano < largo) return std::nullopt;
+    if (delFinal && ::lseek(d.get(), static_cast<off_t>(tamano - largo), SEEK_SET) < 0) return std::nullopt;
+    if (!pasarTrozos(d.get(), trozo, largo, uso)) return std::nullopt;
+    return tamano;
 }
 
 bool mapaDeBitsCortado(std::span<const std::uint8_t> datos) {

@@ -67,12 +67,29 @@ std::optional<std::vector<std::uint8_t>> leerBinario(const std::string& nombre,
 std::optional<std::size_t> leerBinarioEn(const std::string& nombre, std::span<std::uint8_t> destino,
                                          bool delFinal = false);
 
+// What a piecewise reader hands each piece to: a call through a plain pointer,
+// with nothing allocated (see leerBinarioPorTrozos).
+struct UsoDeTrozos {
+    void* objeto;
+    void (*usar)(void*, std::span<const std::uint8_t>);
+};
+
 // Reads a whole binary file through the caller's buffer, handing each piece to
 // `usar` (every piece as long as the buffer but the last). Returns the file's
 // size; nothing when it cannot be read to its end within kLimiteFichero bytes.
-std::optional<std::size_t> leerBinarioPorTrozos(
-    const std::string& nombre, std::span<std::uint8_t> trozo,
-    const std::function<void(std::span<const std::uint8_t>)>& usar);
+std::optional<std::size_t> leerBinarioPorTrozos(const std::string& nombre, std::span<std::uint8_t> trozo,
+                                                UsoDeTrozos uso);
+// The first `largo` bytes of the file, or its last ones when `delFinal` is set,
+// piece by piece as above. Returns the file's size; nothing when the file cannot
+// be read, is not a regular file of at most kLimiteFichero bytes, or is shorter
+// than `largo`.
+std::optional<std::size_t> leerTramoPorTrozos(const std::string& nombre, std::span<std::uint8_t> trozo,
+                                              std::size_t largo, bool delFinal, UsoDeTrozos uso);
+
+template <class F>
+UsoDeTrozos usoDeTrozos(F& f) {
+    return {&f, [](void* o, std::span<const std::uint8_t> t) { (*static_cast<F*>(o))(t); }};
+}
 
 // A Windows bitmap (it begins "BM") shorter than the file size or the pixel offset
 // its header gives: the file was cut. Other contents are left to the picture reader.

@@ -20,7 +20,7 @@ inline std::int32_t leerInt32(std::span<const std::uint8_t> b, std::size_t offse
 inline void escribirInt32(std::span<std::uint8_t> b, std::size_t offset, std::int32_t v) {
     if (offset + 4 > b.size()) return;
     auto u = static_cast<std::uint32_t>(v);
-    for (int k = 0; k < 4; ++k) b[offset + k] = static_cast<std::uint8_t>(u >> (8 * k));
+    for (std::size_t k = 0; k < 4; ++k) b[offset + k] = static_cast<std::uint8_t>(u >> (8 * k));
 }
 
 // Records of `campos` 32-bit integers; record r (1-based), field f (1-based).
@@ -28,9 +28,9 @@ struct RegistrosEnteros {
     std::string_view nombre;
     int campos;
     int registros;
-    constexpr std::size_t bytes() const { return std::size_t(campos) * registros * 4; }
+    constexpr std::size_t bytes() const { return std::size_t(campos) * std::size_t(registros) * 4; }
     constexpr std::size_t offset(int registro, int campo) const {
-        return (std::size_t(registro - 1) * campos + (campo - 1)) * 4;
+        return (std::size_t(registro - 1) * std::size_t(campos) + std::size_t(campo - 1)) * 4;
     }
     constexpr bool valido(int registro, int campo) const {
         return registro >= 1 && registro <= registros && campo >= 1 && campo <= campos;
@@ -51,8 +51,8 @@ struct Listas {
     int registros;
     int capacidad;
     constexpr std::size_t bytesRegistro() const { return (std::size_t(capacidad) + 1) * sizeof(Elemento); }
-    constexpr std::size_t bytesBloque() const { return bytesRegistro() * registros; }
-    constexpr std::size_t bytes() const { return bytesBloque() * bloques; }
+    constexpr std::size_t bytesBloque() const { return bytesRegistro() * std::size_t(registros); }
+    constexpr std::size_t bytes() const { return bytesBloque() * std::size_t(bloques); }
     // Offset of the count of list `registro` (1-based) in block `bloque` (1-based).
     constexpr std::size_t offset(int bloque, int registro) const {
         return std::size_t(bloque - 1) * bytesBloque() + std::size_t(registro - 1) * bytesRegistro();
@@ -81,9 +81,9 @@ struct Mascaras {
     int altoMapa = 196;      // community map, y 1..196
     int altoComarcas = 220;  // y 197..416
     int altoMadrid = 220;    // y 417..636
-    constexpr std::size_t bytes() const { return std::size_t(ancho) * alto * 4; }
+    constexpr std::size_t bytes() const { return std::size_t(ancho) * std::size_t(alto) * 4; }
     constexpr std::size_t offset(int x, int y) const {
-        return (std::size_t(x - 1) * alto + std::size_t(y - 1)) * 4;
+        return (std::size_t(x - 1) * std::size_t(alto) + std::size_t(y - 1)) * 4;
     }
 };
 inline constexpr Mascaras puntos3{};

@@ -7,8 +7,8 @@ namespace talvira {
 std::vector<std::string> filasModulosSuperior(const Comunes& c, int t) {
     constexpr std::size_t kMinimo = 15;
     std::vector<std::string> filas{blancos(6, ' ') + c.textos.t(271)};
-    const auto puestos = jobs(c, TipoFp::superior, t);
-    const auto modulos = modules(c, TipoFp::superior, t);
+    const auto puestos = salidasProfesionales(c, TipoFp::superior, t);
+    const auto modulos = modulosDeTitulo(c, TipoFp::superior, t);
     filas.insert(filas.end(), puestos.begin(), puestos.end());
     if (puestos.size() == 5 && !recortar(puestos[4]).empty()) filas.emplace_back();
     filas.insert(filas.end(), modulos.begin(), modulos.end());
@@ -39,8 +39,8 @@ ImpresoTituloFp impresoTituloGs(const Comunes& c, int t, const std::vector<int>&
         for (const auto& f : filas) linea(f);
         linea({});
     };
-    r.titulo = titleName(c, TipoFp::superior, t) + " (" + x.t(47) + ")";
-    seccion(277, gsRequirements(c, t));
+    r.titulo = nombreDeTitulo(c, TipoFp::superior, t) + " (" + x.t(47) + ")";
+    seccion(277, requisitosGradoSuperior(c, t));
     seccion(312, filasModulosSuperior(c, t));
     seccion(717, viasDeAcceso(x));
     linea(blancos(7, ' ') + std::string(24, '_'));

@@ -27,7 +27,7 @@ std::string_view lineaLugar(const Comunes& c, int lista, int lugar, const TablaT
 // The text a listing shows for title t of a kind: its line of the titles file, or
 // columns 2..61 of it for basic training (column 1 is the family code).
 std::string textoTitulo(const Comunes& c, TipoFp tipo, int t) {
-    if (tipo != TipoFp::basica) return titleName(c, tipo, t);
+    if (tipo != TipoFp::basica) return nombreDeTitulo(c, tipo, t);
     if (t < 1 || t > numLineasTitulos(c, tipo)) return {};
     return quitarBlancos(columnas(tablaTitulos(c, tipo)[static_cast<std::size_t>(t)], 2, 61));
 }
@@ -59,13 +59,13 @@ bool esZonaGrande(const std::string& codigo) {
 LugaresFp lugaresDeProvinciaFp(const Comunes& c, TipoFp tipo, int provincia, bool todaFp,
                                const TablaTexto* tabla) {
     LugaresFp r;
-    r.lista = placeListOf(c, provincia);
+    r.lista = listaDeProvincia(c, provincia);
     if (r.lista == 0) return r;
-    const char zona = zoneOf(c, provincia);
+    const char zona = zonaDeProvincia(c, provincia);
     for (int p = 1; p <= numLugares(c, r.lista); ++p) {
         const std::string_view l = lineaLugar(c, r.lista, p, tabla);
         if (l.empty() || l[0] != zona) continue;
-        if (!todaFp && titlesAt(c, tipo, r.lista, p).empty()) continue;
+        if (!todaFp && titulosDeLugar(c, tipo, r.lista, p).empty()) continue;
         r.lugares.push_back(p);
     }
     const bool grande = provincia >= 1 && provincia < static_cast<int>(c.codigoProvincia.size()) &&
@@ -104,7 +104,7 @@ ListadoFp listadoLugaresFp(const Comunes& c, TipoFp tipo, int lista, const std::
         const std::string_view l = lineaLugar(c, lista, p, tabla);
         std::vector<FilaLugarFp> filas;
         if (!todaFp) {
-            for (int t : titlesAt(c, tipo, lista, p)) filas.push_back({textoTitulo(c, tipo, t), "", t});
+            for (int t : titulosDeLugar(c, tipo, lista, p)) filas.push_back({textoTitulo(c, tipo, t), "", t});
         } else {
             struct Tramo {
                 TipoFp tipo;
@@ -114,7 +114,7 @@ ListadoFp listadoLugaresFp(const Comunes& c, TipoFp tipo, int lista, const std::
             for (const Tramo& tramo :
                  {Tramo{TipoFp::superior, "GS ", true}, Tramo{TipoFp::medio, "GM ", true},
                   Tramo{TipoFp::basica, basica, false}}) {
-                const auto titulos = titlesAt(c, tramo.tipo, lista, p);
+                const auto titulos = titulosDeLugar(c, tramo.tipo, lista, p);
                 for (int t : titulos) filas.push_back({tramo.prefijo + textoTitulo(c, tramo.tipo, t), "", 0});
                 if (tramo.separador && !titulos.empty()) filas.push_back({" -----", "", 0});
             }
@@ -146,7 +146,7 @@ ImpresoTituloFp impresoTituloGm(const Comunes& c, int titulo, const std::vector<
     auto& imp = r.impreso;
     auto& lineas = imp.lineas;
     const auto& T = c.textos;
-    imp.titulo = titleName(c, TipoFp::medio, titulo) + " (" + T.t(113) + ")";
+    imp.titulo = nombreDeTitulo(c, TipoFp::medio, titulo) + " (" + T.t(113) + ")";
     imp.rutina = Impreso::Rutina::columnas;
     imp.anchoFijo = true;
 
@@ -155,10 +155,10 @@ ImpresoTituloFp impresoTituloGm(const Comunes& c, int titulo, const std::vector<
         imp.negritas.push_back(static_cast<int>(lineas.size()));
         lineas.insert(lineas.end(), filas.begin(), filas.end());
     };
-    seccion(29, gmRequirements(c));
-    seccion(199, jobs(c, TipoFp::medio, titulo));
+    seccion(29, requisitosGradoMedio(c));
+    seccion(199, salidasProfesionales(c, TipoFp::medio, titulo));
     // the modules without the blank lines that close the block (ten at most)
-    auto modulos = modules(c, TipoFp::medio, titulo);
+    auto modulos = modulosDeTitulo(c, TipoFp::medio, titulo);
     for (int quitadas = 0; quitadas < 10 && !modulos.empty() && recortar(modulos.back()).empty(); ++quitadas)
         modulos.pop_back();
     seccion(312, modulos);

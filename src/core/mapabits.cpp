@@ -25,7 +25,9 @@ struct Disposicion {
     std::size_t inicio = 0, pasoFila = 0;
 };
 
-std::optional<Disposicion> disposicion(std::span<const std::uint8_t> d) {
+// The layout of a bitmap from its first bytes `d` (its headers at least) in a file
+// of `tamano` bytes.
+std::optional<Disposicion> disposicion(std::span<const std::uint8_t> d, std::size_t tamano) {
     if (d.size() < kCabeceraFichero + kCabeceraInfo || d[0] != 'B' || d[1] != 'M') return std::nullopt;
     if (leer32(d, 14) < kCabeceraInfo || leer16(d, 26) != 1 || leer16(d, 28) != 24 || leer32(d, 30) != 0)
         return std::nullopt;
@@ -43,8 +45,8 @@ std::optional<Disposicion> disposicion(std::span<const std::uint8_t> d) {
     r.inicio = leer32(d, 10);
     r.pasoFila = (static_cast<std::size_t>(ancho) * 3 + 3) / 4 * 4;
     // Every row whole, the last one's padding included.
-    if (r.inicio < kCabeceraFichero + kCabeceraInfo || r.inicio > d.size() ||
-        (d.size() - r.inicio) / r.pasoFila < static_cast<std::size_t>(r.medida.alto))
+    if (r.inicio < kCabeceraFichero + kCabeceraInfo || r.inicio > tamano ||
+        (tamano - r.inicio) / r.pasoFila < static_cast<std::size_t>(r.medida.alto))
         return std::nullopt;
     return r;
 }
@@ -52,13 +54,13 @@ std::optional<Disposicion> disposicion(std::span<const std::uint8_t> d) {
 }  // namespace
 
 std::optional<MedidaMapaDeBits> medidaMapaDeBits24(std::span<const std::uint8_t> datos) {
-    const auto d = disposicion(datos);
+    const auto d = disposicion(datos, datos.size());
     if (!d) return std::nullopt;
     return d->medida;
 }
 
 bool decodificarMapaDeBits24(std::span<const std::uint8_t> datos, std::uint8_t* destino, std::size_t paso) {
-    const auto d = disposicion(datos);
+    const auto d = disposicion(datos, datos.size());
     if (!d || !destino) return false;
     const auto ancho = static_cast<std::size_t>(d->medida.ancho);
     const auto alto = static_cast<std::size_t>(d->medida.alto);
@@ -73,6 +75,16 @@ bool decodificarMapaDeBits24(std::span<const std::uint8_t> datos, std::uint8_t* 
         }
     }
     return true;
+}
+
+std::optional<MedidaMapaDeBits> medidaMapaDeBits24(std::span<const std::uint8_t> cabecera,
+                                                   std::size_t tamanoFichero) {
+    if (cabecera.size() < kCabeceraMapaDeBits) return std::nullopt;
+    // A file shorter than its header says is cut.
+    if (tamanoFichero < leer32(cabecera, 2)) return std::nullopt;
+    const auto d = disposicion(cabecera, tamanoFichero);
+    if (!d) return std::nullopt;
+    return d->medida;
 }
 
 }  // namespace talvira

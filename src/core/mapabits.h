@@ -20,6 +20,13 @@ struct MedidaMapaDeBits {
 // nothing for any other contents.
 std::optional<MedidaMapaDeBits> medidaMapaDeBits24(std::span<const std::uint8_t> datos);
 
+// The same from the file's first kCabeceraMapaDeBits bytes and its size, without
+// reading its pixels: nothing for a file cut short of them, and for any other
+// contents.
+inline constexpr std::size_t kCabeceraMapaDeBits = 54;
+std::optional<MedidaMapaDeBits> medidaMapaDeBits24(std::span<const std::uint8_t> cabecera,
+                                                   std::size_t tamanoFichero);
+
 // Writes the pixels of such a bitmap as 32-bit words 0xFFRRGGBB, rows from the
 // top, each row `paso` bytes after the one above. False (nothing written) when the
 // contents are not such a bitmap.

@@ -53,16 +53,16 @@ std::vector<Provincia> provinciasDe(const Comunes& c, int comunidad) {
     return r;
 }
 
-int provinceOf(const Comunes& c, int comunidad, int i) {
+int provinciaDeComunidad(const Comunes& c, int comunidad, int i) {
     return primeraProvincia(c, comunidad) + i - 1;
 }
 
-int placeListOf(const Comunes& c, int p) {
+int listaDeProvincia(const Comunes& c, int p) {
     const std::string& s = codigo(c, p);
     return !s.empty() && s[0] >= '1' && s[0] <= '4' ? s[0] - '0' : 0;
 }
 
-char zoneOf(const Comunes& c, int p) {
+char zonaDeProvincia(const Comunes& c, int p) {
     const std::string& s = codigo(c, p);
     return s.size() >= 2 ? s[1] : ' ';
 }
@@ -96,7 +96,7 @@ int numLugaresDe(const Comunes& c, TipoFp tipo, int lista) {
                       std::min(static_cast<int>(kLineasTabla) - 1, formato::datlugbas.registros));
 }
 
-std::vector<int> placesInZone(const Comunes& c, int lista, char zona) {
+std::vector<int> lugaresDeListaEnZona(const Comunes& c, int lista, char zona) {
     return lugaresEnZona(c, TipoFp::medio, lista, zona);
 }
 
@@ -110,23 +110,23 @@ std::vector<int> lugaresEnZona(const Comunes& c, TipoFp tipo, int lista, char zo
     return r;
 }
 
-std::vector<int> titlesAt(const Comunes& c, TipoFp tipo, int lista, int lugar) {
+std::vector<int> titulosDeLugar(const Comunes& c, TipoFp tipo, int lista, int lugar) {
     if (lista < 1 || lista > kListasLugares || lugar < 1 || lugar > numLugaresDe(c, tipo, lista)) return {};
     return ofertas(c, tipo).lista(lista, lugar);
 }
 
-bool zoneOffers(const Comunes& c, TipoFp tipo, int titulo, int lista, char zona) {
-    for (int p : placesInZone(c, lista, zona)) {
-        const auto t = titlesAt(c, tipo, lista, p);
+bool zonaOfrece(const Comunes& c, TipoFp tipo, int titulo, int lista, char zona) {
+    for (int p : lugaresDeListaEnZona(c, lista, zona)) {
+        const auto t = titulosDeLugar(c, tipo, lista, p);
         if (std::find(t.begin(), t.end(), titulo) != t.end()) return true;
     }
     return false;
 }
 
-bool communityOffers(const Comunes& c, TipoFp tipo, int titulo, int comunidad) {
+bool comunidadOfrece(const Comunes& c, TipoFp tipo, int titulo, int comunidad) {
     for (const auto& prov : provinciasDe(c, comunidad)) {
-        const int lista = placeListOf(c, prov.indice);
-        if (lista != 0 && zoneOffers(c, tipo, titulo, lista, zoneOf(c, prov.indice))) return true;
+        const int lista = listaDeProvincia(c, prov.indice);
+        if (lista != 0 && zonaOfrece(c, tipo, titulo, lista, zonaDeProvincia(c, prov.indice))) return true;
     }
     return false;
 }
@@ -145,12 +145,12 @@ std::vector<FilaCentro> lugaresDeTitulo(const Comunes& c, TipoFp tipo, int titul
     bool alguno = false;
     const auto provincias = provinciasDe(c, comunidad);
     for (const auto& prov : provincias) {
-        const int lista = placeListOf(c, prov.indice);
+        const int lista = listaDeProvincia(c, prov.indice);
         std::vector<FilaCentro> filas;
         if (lista != 0) {
             const TablaTexto& tabla = listaLugaresDe(c, tipo, lista);
-            for (int p : lugaresEnZona(c, tipo, lista, zoneOf(c, prov.indice))) {
-                const auto t = titlesAt(c, tipo, lista, p);
+            for (int p : lugaresEnZona(c, tipo, lista, zonaDeProvincia(c, prov.indice))) {
+                const auto t = titulosDeLugar(c, tipo, lista, p);
                 if (std::find(t.begin(), t.end(), titulo) == t.end()) continue;
                 const std::string_view l = tabla[static_cast<std::size_t>(p)];
                 filas.push_back({columnas(l, 2, 45), telefonoVisible(columnas(l, 46, 54))});

@@ -28,11 +28,11 @@ int primeraProvincia(const Comunes& c, int comunidad);
 // its own single province, named as the community.
 std::vector<Provincia> provinciasDe(const Comunes& c, int comunidad);
 // Province index of the i-th (1-based) province of community k.
-int provinceOf(const Comunes& c, int comunidad, int i);
+int provinciaDeComunidad(const Comunes& c, int comunidad, int i);
 
 // The place list (1..4, 0 for any other character) and zone code of province p.
-int placeListOf(const Comunes& c, int p);
-char zoneOf(const Comunes& c, int p);
+int listaDeProvincia(const Comunes& c, int p);
+char zonaDeProvincia(const Comunes& c, int p);
 
 // Place list k ("lu" + k) and its line count.
 const TablaTexto& listaLugares(const Comunes& c, int lista);
@@ -41,16 +41,16 @@ int numLugares(const Comunes& c, int lista);
 // has its own copy of "lu2" (Madrid city kept apart from the province).
 const TablaTexto& listaLugaresDe(const Comunes& c, TipoFp tipo, int lista);
 // The place numbers of list k whose column 1 is `zona`, in file order.
-std::vector<int> placesInZone(const Comunes& c, int lista, char zona);
+std::vector<int> lugaresDeListaEnZona(const Comunes& c, int lista, char zona);
 // The line count of that list, and its place numbers whose column 1 is `zona`.
 int numLugaresDe(const Comunes& c, TipoFp tipo, int lista);
 std::vector<int> lugaresEnZona(const Comunes& c, TipoFp tipo, int lista, char zona);
 // The titles taught at a place: the used entries of its offer record.
-std::vector<int> titlesAt(const Comunes& c, TipoFp tipo, int lista, int lugar);
+std::vector<int> titulosDeLugar(const Comunes& c, TipoFp tipo, int lista, int lugar);
 // True when some place of the zone teaches the title.
-bool zoneOffers(const Comunes& c, TipoFp tipo, int titulo, int lista, char zona);
+bool zonaOfrece(const Comunes& c, TipoFp tipo, int titulo, int lista, char zona);
 // True when some province of the community (with a place list 1..4) teaches it.
-bool communityOffers(const Comunes& c, TipoFp tipo, int titulo, int comunidad);
+bool comunidadOfrece(const Comunes& c, TipoFp tipo, int titulo, int comunidad);
 
 // The "lu4" places of comarca m (1..41, or a locality line 42.. of "comarcas")
 // and the "lu2" places of Madrid zone z (1..28): the lines that share its join

@@ -66,7 +66,7 @@ void PresentacionGrados::acabar() {
     m_timerGrado = m_timerFrase = false;
 }
 
-void PresentacionGrados::tickGrado() {
+void PresentacionGrados::ticGrado() {
     const int p = panelDePaso(m_paso);
     if (p == 0) {
         m_timerGrado = false;
@@ -84,7 +84,7 @@ void PresentacionGrados::tickGrado() {
     P.ancho = std::max(0, P.ancho - d);
 }
 
-void PresentacionGrados::tickFrase() {
+void PresentacionGrados::ticFrase() {
     m_anchoFrase += 2;
     if (m_anchoFrase > kAnchoFinalTexto) m_timerFrase = false;
 }

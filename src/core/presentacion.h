@@ -38,9 +38,9 @@ public:
     void acabar();
 
     // One tick of the panel timer (Timergrado).
-    void tickGrado();
+    void ticGrado();
     // One tick of the sentence timer (Timerfrase).
-    void tickFrase();
+    void ticFrase();
 
     int paso() const { return m_paso; }
     bool timerGrado() const { return m_timerGrado; }

@@ -2,6 +2,7 @@
 
 #include "core/avisos.h"
 #include "core/fichero.h"
+#include "core/lecturas.h"
 #include "core/tabla.h"
 #include "core/texto.h"
 
@@ -17,7 +18,7 @@ namespace {
 // opened gives the missing-file message and leaves `destino` as it was.
 template <class T, class F>
 bool cargarLineas(const ContextoCarga& ctx, const std::string& nombre, std::vector<T>& destino, F convertir) {
-    const auto fichero = leerTexto(nombre, kLineasTabla - 1);
+    const auto fichero = leerLineasCarga(ctx.lecturas, nombre, kLineasTabla - 1);
     if (!fichero) {
         ctx.faltaFichero(nombre);
         return false;

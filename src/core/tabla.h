@@ -1,13 +1,13 @@
 #pragma once
-// A text table: fixed-capacity UTF-8 strings indexed from 0 (element 0 usually
+// A text table: capacity-limited UTF-8 strings indexed from 0 (element 0 usually
 // holds the file name, elements 1..count the lines of a data file). Capacities are
 // limits: an element keeps at most `capacidad` bytes, cut at a whole character,
-// and nothing is ever stored past the last element. Every element has its own
-// fixed slot of `capacidad` bytes in one buffer, as the tables of the data files
-// are laid out: loading a file allocates once per table, not once per line. The
-// buffer reaches only as far as the last element written (most tables are far
-// larger than the file they hold), so a view of an element lasts until the next
-// element past the end is written.
+// and nothing is ever stored past the last element. The elements are packed one
+// after another in one buffer, each taking only its own length (most lines are
+// far shorter than their capacity, and most tables far larger than the file they
+// hold): loading a file allocates once per table, not once per line. An element
+// rewritten with a text that fits where it was stays there; a longer one moves to
+// the end of the buffer. A view of an element lasts until the table is next written.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +26,10 @@ public:
     std::size_t capacidad() const { return m_capacidad; }
 
     // Empty string for an index outside the table.
-    std::string_view operator[](std::size_t i) const;
+    std::string_view operator[](std::size_t i) const {
+        if (i >= m_sitios.size()) return {};
+        return {m_bytes.get() + m_sitios[i].desde, m_sitios[i].largo};
+    }
     // Stores s cut to the capacity; returns false (and stores nothing) when i is
     // outside the table.
     bool poner(std::size_t i, std::string_view s);
@@ -35,9 +38,12 @@ public:
     // stores for a line of its file, converted straight into the element.
     bool ponerLatin(std::size_t i, std::string_view latin1, std::size_t blancos = 0,
                     std::size_t limite = static_cast<std::size_t>(-1));
-    // Room for elements 0..n at once, for a loader that knows how many it will write.
-    void prever(std::size_t n);
+    // Room for elements 0..n and `bytes` bytes of text at once, for a loader that
+    // knows how much it will write.
+    void prever(std::size_t n, std::size_t bytes = 0);
     void vaciar();
+    // Bytes the table holds for its texts (what it has allocated for them).
+    std::size_t bytesReservados() const { return m_reservados; }
 
     TablaTexto(const TablaTexto& otra);
     TablaTexto& operator=(const TablaTexto& otra);
@@ -45,23 +51,21 @@ public:
     TablaTexto& operator=(TablaTexto&&) noexcept = default;
 
 private:
-    // The slot of element i, the table grown to hold it (i inside the table).
-    char* hueco(std::size_t i) {
-        if (i < m_largos.size()) return m_bytes.get() + i * m_capacidad;
-        if (i == m_largos.size() && i < m_huecos) {  // the next element, as a loader writes them
-            m_largos.push_back(0);
-            return m_bytes.get() + i * m_capacidad;
-        }
-        return huecoNuevo(i);
-    }
-    char* huecoNuevo(std::size_t i);
-    void reservarHuecos(std::size_t n);
+    struct Sitio {
+        std::uint32_t desde = 0, largo = 0;
+        std::uint32_t hueco = 0;  // bytes the element may take where it is
+    };
+    // Where `n` bytes for element i go: its place when they fit there, else the
+    // end of the buffer (grown as needed). The element's place is set; its
+    // length is left to the caller.
+    char* sitioPara(std::size_t i, std::size_t n);
+    void reservar(std::size_t bytes);
 
-    // Slots of elements 0 .. the last one written; only the first m_largos[i]
-    // bytes of a slot are ever read, so the buffer is not cleared when it grows.
+    // The written-to elements' texts; only the bytes of each element are ever
+    // read, so the buffer is not cleared when it grows.
     std::unique_ptr<char[]> m_bytes;
-    std::size_t m_huecos = 0;             // slots the buffer holds
-    std::vector<std::uint32_t> m_largos;  // the length of each written-to element
+    std::size_t m_usados = 0, m_reservados = 0;
+    std::vector<Sitio> m_sitios;  // elements 0 .. the last one written
     std::size_t m_elementos;
     std::size_t m_capacidad;
 };

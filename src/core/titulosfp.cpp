@@ -64,7 +64,7 @@ int numLineasTitulos(const Comunes& c, TipoFp tipo) {
     return std::clamp(n, 0, static_cast<int>(kLineasTabla) - 1);
 }
 
-std::string titleName(const Comunes& c, TipoFp tipo, int t) {
+std::string nombreDeTitulo(const Comunes& c, TipoFp tipo, int t) {
     if (!esTitulo(c, tipo, t)) return {};
     return quitarBlancos(tablaTitulos(c, tipo)[static_cast<std::size_t>(t)]);
 }
@@ -75,12 +75,12 @@ int numCabeceras(const Comunes& c, TipoFp tipo) {
     return std::clamp(n, 0, static_cast<int>(lineasCabecera(c, tipo).size()) - 2);
 }
 
-std::string familyOfHeader(const Comunes& c, TipoFp tipo, int k) {
+std::string familiaDeCabecera(const Comunes& c, TipoFp tipo, int k) {
     if (k < 1 || k > numCabeceras(c, tipo)) return {};
     return quitarBlancos(cabeceras(c, tipo)[static_cast<std::size_t>(k)]);
 }
 
-std::vector<int> titlesOfHeader(const Comunes& c, TipoFp tipo, int k) {
+std::vector<int> titulosDeCabecera(const Comunes& c, TipoFp tipo, int k) {
     std::vector<int> r;
     const int n = numCabeceras(c, tipo);
     if (k < 1 || k > n) return r;
@@ -92,7 +92,7 @@ std::vector<int> titlesOfHeader(const Comunes& c, TipoFp tipo, int k) {
     return r;
 }
 
-std::vector<int> groupHeaders(const Comunes& c, TipoFp tipo, int g) {
+std::vector<int> cabecerasDeGrupo(const Comunes& c, TipoFp tipo, int g) {
     std::vector<int> r;
     if (tipo == TipoFp::basica || g < 1 || g > GruposFamilias::kGrupos) return r;
     for (int s = 1; s <= GruposFamilias::kHuecos; ++s)
@@ -103,13 +103,13 @@ std::vector<int> groupHeaders(const Comunes& c, TipoFp tipo, int g) {
 
 std::vector<FilaFamilia> familiasDeGrupo(const Comunes& c, TipoFp tipo, int g) {
     std::vector<FilaFamilia> r;
-    for (int h : groupHeaders(c, tipo, g)) r.push_back({h, familyOfHeader(c, tipo, h)});
+    for (int h : cabecerasDeGrupo(c, tipo, g)) r.push_back({h, familiaDeCabecera(c, tipo, h)});
     if (g != 6) return r;
     const std::size_t primeraSegunda = tipo == TipoFp::superior ? 3 : 2;  // rows before the second category
     if (r.size() > primeraSegunda) r.resize(primeraSegunda);
     const int principales = tipo == TipoFp::superior ? c.numPrincipalesFp : c.numPrincipalesFp2;
     for (int h = principales + 1; h <= numCabeceras(c, tipo); ++h) {
-        std::string nombre = familyOfHeader(c, tipo, h);
+        std::string nombre = familiaDeCabecera(c, tipo, h);
         if (nombre.rfind('|', 0) == 0) nombre.erase(0, 1);
         r.push_back({h, nombre});
     }
@@ -120,7 +120,7 @@ FamiliaDeTitulo familiaDeTitulo(const Comunes& c, TipoFp tipo, int t) {
     for (int g = 1; g <= 9; ++g) {
         const auto familias = familiasDeGrupo(c, tipo, g);
         for (std::size_t f = 0; f < familias.size(); ++f) {
-            const auto titulos = titlesOfHeader(c, tipo, familias[f].cabecera);
+            const auto titulos = titulosDeCabecera(c, tipo, familias[f].cabecera);
             if (std::find(titulos.begin(), titulos.end(), t) != titulos.end())
                 return {g, static_cast<int>(f) + 1};
         }
@@ -128,11 +128,11 @@ FamiliaDeTitulo familiaDeTitulo(const Comunes& c, TipoFp tipo, int t) {
     return {};
 }
 
-std::vector<std::string> jobs(const Comunes& c, TipoFp tipo, int t) {
+std::vector<std::string> salidasProfesionales(const Comunes& c, TipoFp tipo, int t) {
     return lineasDeBloque(c, tipo, t, 1, 5);
 }
 
-std::vector<std::string> modules(const Comunes& c, TipoFp tipo, int t) {
+std::vector<std::string> modulosDeTitulo(const Comunes& c, TipoFp tipo, int t) {
     return lineasDeBloque(c, tipo, t, 6, 25);
 }
 
@@ -142,11 +142,11 @@ std::vector<std::string> modulosEnLista(const std::vector<std::string>& modulos)
     return r;
 }
 
-std::vector<std::string> gmRequirements(const Comunes& c) {
+std::vector<std::string> requisitosGradoMedio(const Comunes& c) {
     return lineasTema(c, 17);
 }
 
-std::vector<std::string> gsRequirements(const Comunes& c, int t) {
+std::vector<std::string> requisitosGradoSuperior(const Comunes& c, int t) {
     std::vector<std::string> r;
     if (!esTitulo(c, TipoFp::superior, t)) return r;
     for (int pos = 5; pos <= 17; ++pos) {
@@ -157,7 +157,7 @@ std::vector<std::string> gsRequirements(const Comunes& c, int t) {
     return r;
 }
 
-std::vector<int> titleData(const Comunes& c, TipoFp tipo, int t) {
+std::vector<int> datosTitulo(const Comunes& c, TipoFp tipo, int t) {
     if (tipo == TipoFp::basica) return {};
     const RegistrosEnteros& datos = tipo == TipoFp::superior ? c.datosFps : c.datosFpm;
     if (t < 1 || t > datos.formato().registros) return {};

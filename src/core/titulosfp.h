@@ -20,16 +20,16 @@ const TablaTexto& tablaTitulos(const Comunes& c, TipoFp tipo);
 int numLineasTitulos(const Comunes& c, TipoFp tipo);
 
 // Title t's name: its line of the titles file, right-trimmed.
-std::string titleName(const Comunes& c, TipoFp tipo, int t);
+std::string nombreDeTitulo(const Comunes& c, TipoFp tipo, int t);
 
 int numCabeceras(const Comunes& c, TipoFp tipo);
 // Header k's family name, right-trimmed (a second-category name keeps its "|").
-std::string familyOfHeader(const Comunes& c, TipoFp tipo, int k);
+std::string familiaDeCabecera(const Comunes& c, TipoFp tipo, int k);
 // The title numbers of header k: the lines after its header up to the next one
 // (the end of the file after the last header).
-std::vector<int> titlesOfHeader(const Comunes& c, TipoFp tipo, int k);
+std::vector<int> titulosDeCabecera(const Comunes& c, TipoFp tipo, int k);
 // The non-zero header numbers of family group g (1..9), in slot order.
-std::vector<int> groupHeaders(const Comunes& c, TipoFp tipo, int g);
+std::vector<int> cabecerasDeGrupo(const Comunes& c, TipoFp tipo, int g);
 
 // One row of a family-group list: the header it stands for and its name.
 struct FilaFamilia {
@@ -50,21 +50,21 @@ FamiliaDeTitulo familiaDeTitulo(const Comunes& c, TipoFp tipo, int t);
 
 // Title t's job openings (lines 1..5 of its module block) and modules (lines
 // 6..25), right-trimmed, blank lines kept.
-std::vector<std::string> jobs(const Comunes& c, TipoFp tipo, int t);
-std::vector<std::string> modules(const Comunes& c, TipoFp tipo, int t);
+std::vector<std::string> salidasProfesionales(const Comunes& c, TipoFp tipo, int t);
+std::vector<std::string> modulosDeTitulo(const Comunes& c, TipoFp tipo, int t);
 // The modules as the detail list shows them: a blank row after the first module
 // when the second one is not blank.
 std::vector<std::string> modulosEnLista(const std::vector<std::string>& modulos);
 
 // The grado medio access requirements: the "informa" lines coded "17", columns
 // 3..60, right-trimmed.
-std::vector<std::string> gmRequirements(const Comunes& c);
+std::vector<std::string> requisitosGradoMedio(const Comunes& c);
 // A grado superior title's access requirements: the "reqfp" lines named by
 // positions 5..17 of its record, in order, right-trimmed.
-std::vector<std::string> gsRequirements(const Comunes& c, int t);
+std::vector<std::string> requisitosGradoSuperior(const Comunes& c, int t);
 // The numeric record of title t (25 fields for superior, 7 for medio); empty for
 // basic training or a title number outside the records.
-std::vector<int> titleData(const Comunes& c, TipoFp tipo, int t);
+std::vector<int> datosTitulo(const Comunes& c, TipoFp tipo, int t);
 
 // After "familias" loads: both kinds of family groups are derived from the lines
 // read, then the professional-family count becomes 26 whatever the file length.

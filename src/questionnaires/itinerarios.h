@@ -20,8 +20,8 @@
 // by its own class.
 //
 // Other windows are reached through signals wired in app/programa.cpp: the
-// grado medio questionnaire (cuestionarioGMPedido, modoCuestionarioGM already
-// set) and the LOMCE window (lomcePedido).
+// grado medio questionnaire (cuestionarioGMPedido, which opens the grado medio
+// window in its questionnaire) and the LOMCE window (lomcePedido).
 
 #include "core/cuestionarioeso.h"
 #include "startup/ventanamodulo.h"
@@ -97,7 +97,7 @@ public:
     int areaDetallada() const { return m_areaDetallada; }
 
 signals:
-    // The grado medio questionnaire should open (modoCuestionarioGM is set).
+    // The grado medio window should open in its questionnaire.
     void cuestionarioGMPedido();
     // The LOMCE window should open in this window's place.
     void lomcePedido();

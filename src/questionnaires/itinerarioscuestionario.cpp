@@ -52,7 +52,6 @@ void TForm2::BotCuestio3Click() {
 void TForm2::BotCuestio2Click() {
     auto& c = m_entorno.comunes;
     c.nombreAlumno.clear();
-    c.modoCuestionarioGM = true;
     emit cuestionarioGMPedido();
 }
 
@@ -274,7 +273,6 @@ void TForm2::BotContinuarClick() {
         return;
     }
     acabarCuesClick();
-    m_entorno.comunes.modoCuestionarioGM = true;
     emit cuestionarioGMPedido();
 }
 

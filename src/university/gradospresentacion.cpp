@@ -192,7 +192,7 @@ void PanelPresentacion::copiarPaneles() {
 }
 
 void PanelPresentacion::TimergradoTimer() {
-    m_presentacion.tickGrado();
+    m_presentacion.ticGrado();
     copiarPaneles();
     if (m_presentacion.timerGrado()) return;
     Timergrado.stop();
@@ -208,7 +208,7 @@ void PanelPresentacion::TimergradoTimer() {
 }
 
 void PanelPresentacion::TimerfraseTimer() {
-    m_presentacion.tickFrase();
+    m_presentacion.ticFrase();
     m_ui->LabelGTexto->resize(m_presentacion.anchoFrase(), m_ui->LabelGTexto->height());
     if (m_presentacion.timerFrase()) return;
     Timerfrase.stop();

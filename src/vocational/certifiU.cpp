@@ -19,8 +19,10 @@
 
 namespace {
 
-// Icons (of the main menu's icon list) of the nine families, by row.
-constexpr int kIconoFamilia[talvira::FamiliasCodigo::kFamilias] = {1, 2, 9, 8, 19, 5, 0, 12, 18};
+// Icons (of the main menu's icon list) of the nine family groups, by row; row 2
+// (health, sport, personal image and social services) has a picture of its own,
+// a stethoscope with a runner.
+constexpr int kIconoFamilia[talvira::FamiliasCodigo::kFamilias] = {1, 30, 9, 8, 19, 5, 0, 12, 18};
 constexpr int kPrimerTextoAyuda = 562, kLineasAyuda = 7, kPasosAyuda = 14;
 constexpr int kPasoTitulo = 4, kFinTitulo1 = 30, kFinTitulo2 = 50, kFinTitulo3 = 81, kAdelantoTitulo3 = 250;
 constexpr int kFondoListas = 470;  // the area and certificate lists end above the details

@@ -115,7 +115,7 @@ void CuestionarioMedio::listarTitulos(QListWidget* l, int alto) {
     const QIcon vineta(QPixmap::fromImage(m_vinetas.value(listas::imagenGrado::punto)));
     for (int t : m_cuestionario.titulos()) {
         auto* item = new QListWidgetItem(
-            vineta, qtexto(talvira::titleName(m_entorno.comunes, talvira::TipoFp::medio, t)), l);
+            vineta, qtexto(talvira::nombreDeTitulo(m_entorno.comunes, talvira::TipoFp::medio, t)), l);
         item->setSizeHint(QSize(0, alto));
     }
 }

@@ -420,9 +420,9 @@ void TFIniPro::listarLocalidades() {
     const auto& c = m_entorno.comunes;
     auto& u = *m_ui;
     const std::string codigo = c.codigoProvincia[static_cast<std::size_t>(m_provincia)];
-    const int lista = talvira::placeListOf(c, m_provincia);
+    const int lista = talvira::listaDeProvincia(c, m_provincia);
     const auto& tabla = talvira::listaLugaresDe(c, kTipo, lista);
-    m_lugares = lista ? talvira::lugaresConTitulos(c, kTipo, lista, talvira::zoneOf(c, m_provincia))
+    m_lugares = lista ? talvira::lugaresConTitulos(c, kTipo, lista, talvira::zonaDeProvincia(c, m_provincia))
                       : std::vector<int>{};
     m_localidades = talvira::localidadesDe(tabla, m_lugares, talvira::zonaGrande(codigo));
     u.ListSelLugFP->clear();
@@ -440,7 +440,7 @@ void TFIniPro::listarLocalidad(int fila) {
     const auto& c = m_entorno.comunes;
     auto& u = *m_ui;
     if (fila < 0 || fila >= static_cast<int>(m_localidades.size())) return;
-    const int lista = talvira::placeListOf(c, m_provincia);
+    const int lista = talvira::listaDeProvincia(c, m_provincia);
     const auto listado =
         talvira::listarLugares(c, kTipo, talvira::listaLugaresDe(c, kTipo, lista), lista, m_lugares,
                                m_localidades[static_cast<std::size_t>(fila)].primerLugar,

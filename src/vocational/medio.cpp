@@ -183,7 +183,7 @@ void TForm3::FormActivate() {
     m_ui->degradeMapa2->show();
     m_vuelo = 0;
     mostrarInicio();
-    if (m_entorno.comunes.modoCuestionarioGM) empezarCuestionario();
+    if (m_modoCuestionarioGM) empezarCuestionario();
 }
 
 void TForm3::mostrarInicio() {
@@ -292,18 +292,18 @@ void TForm3::TimerEstrellasTimer() {
 
 void TForm3::BotRequisitosClick() {
     m_ui->PanelSelTit->clear();
-    m_titulos.mostrarLineas(talvira::gmRequirements(m_entorno.comunes), true);
+    m_titulos.mostrarLineas(talvira::requisitosGradoMedio(m_entorno.comunes), true);
 }
 
 void TForm3::BotPuestoClick() {
     m_ui->PanelSelTit->setText(qtexto(m_entorno.comunes.textos.t(199)));
-    m_titulos.mostrarLineas(talvira::jobs(m_entorno.comunes, kTipo, tituloActual()), false);
+    m_titulos.mostrarLineas(talvira::salidasProfesionales(m_entorno.comunes, kTipo, tituloActual()), false);
 }
 
 void TForm3::botAsigClick() {
     m_ui->PanelSelTit->setText(qtexto(m_entorno.comunes.textos.t(312)));
     m_titulos.mostrarLineas(
-        talvira::modulosEnLista(talvira::modules(m_entorno.comunes, kTipo, tituloActual())), false);
+        talvira::modulosEnLista(talvira::modulosDeTitulo(m_entorno.comunes, kTipo, tituloActual())), false);
 }
 
 void TForm3::mapaClick(int region) {
@@ -465,7 +465,7 @@ void TForm3::BotAceptarClick() {
 // ---- The interest questionnaire ----------------------------------------------------------
 
 void TForm3::abrirCuestionario() {
-    m_entorno.comunes.modoCuestionarioGM = true;
+    m_modoCuestionarioGM = true;
     abrir(false);
 }
 
@@ -532,7 +532,7 @@ void TForm3::BitFleGMdeClick() {
         case talvira::CuestionarioGm::Avance::lugares:
             // the eleventh interest: no questionnaire, browsing by places
             ocultarCuestionario();
-            m_entorno.comunes.modoCuestionarioGM = false;
+            m_modoCuestionarioGM = false;
             botLug2Click();
             break;
         case talvira::CuestionarioGm::Avance::campos:
@@ -606,7 +606,7 @@ void TForm3::BotImprimirCuesGMClick() {
 void TForm3::BotSalirCuesClick() {
     auto& c = m_entorno.comunes;
     auto& u = *m_ui;
-    c.modoCuestionarioGM = false;
+    m_modoCuestionarioGM = false;
     c.nombreAlumno.clear();
     u.degradeMapa2->show();
     pararTemporizadores();

@@ -24,7 +24,8 @@
 // questionnaire's printout. The arrows walk forward and back one stage; the
 // eleventh interest leaves the questionnaire for browsing by places.
 //
-// The opener calls abrir() (or abrirCuestionario()) before showing the window:
+// The opener calls abrir() (or abrirCuestionario(), which puts the window in its
+// questionnaire mode until the student leaves it) before showing the window:
 // that is its activation. Qt's own activation, which also follows every dialog
 // of the window, resets nothing.
 
@@ -74,6 +75,9 @@ public:
         resultados,
     };
     Pantalla pantalla() const { return m_pantalla; }
+    // The window runs the interest questionnaire: from its opening for it until
+    // the student leaves it or the eleventh interest turns to the places.
+    bool modoCuestionarioGM() const { return m_modoCuestionarioGM; }
 
     // Opening by another window (its activation): the start screen. With `volando` (the guided
     // assistant) only the by-titles button comes in, flying from the left.
@@ -100,7 +104,7 @@ public:
     void BotImprimirClick();
     void ListImpClick(int fila);
     void BotAceptarClick();
-    // The interest questionnaire: its opening (modoCuestionarioGM set), a tick
+    // The interest questionnaire: its opening (the window's modoCuestionarioGM set), a tick
     // on an interest or a choice among the titles found (ListGM), a tick on a
     // field (ListGM2), another title from the small list, the arrows, printing
     // the questionnaire with the student's name, and leaving.
@@ -157,6 +161,7 @@ private:
     std::array<QWidget*, 4> botonesTitulo() const;
 
     Pantalla m_pantalla = Pantalla::inicio;
+    bool m_modoCuestionarioGM = false;
     int m_vuelo = 0;  // fly-in steps
     ParteDeVentana<LugaresFp> m_lugares{*this};
     bool m_tituloDesdeLugares = false;    // the title screen was opened from a place listing

@@ -124,11 +124,11 @@ NavegacionTitulos::Eleccion NavegacionTitulos::elegirFila(int fila) {
     if (fila >= static_cast<int>(m_familiaFila.size())) return Eleccion::nada;
     m_c.ListPreFam->setCurrentRow(fila);
     const QString familia = m_c.ListPreFam->item(fila)->text().trimmed();
-    m_tituloFila = talvira::titlesOfHeader(c, m_forma.tipo, m_familiaFila[static_cast<std::size_t>(fila)]);
+    m_tituloFila = talvira::titulosDeCabecera(c, m_forma.tipo, m_familiaFila[static_cast<std::size_t>(fila)]);
     m_c.ListTit->clear();
     const QIcon vineta(QPixmap::fromImage(imagenesGrados().value(listas::imagenGrado::punto)));
     for (int t : m_tituloFila)
-        new QListWidgetItem(vineta, qtexto(talvira::titleName(c, m_forma.tipo, t)), m_c.ListTit);
+        new QListWidgetItem(vineta, qtexto(talvira::nombreDeTitulo(c, m_forma.tipo, t)), m_c.ListTit);
     m_c.ListTit->show();
     m_c.Labeltitulo->move(m_c.ListTit->x(), m_c.ListTit->y() - 25);
     m_c.Labeltitulo->setText(familia + QStringLiteral(" - ") + qtexto(c.textos.t(307)) +
@@ -162,7 +162,7 @@ void NavegacionTitulos::listarFamiliaDe(int titulo) {
 
 void NavegacionTitulos::ponerTitulo(int titulo) {
     m_tituloActual = titulo;
-    m_nombreTitulo = qtexto(talvira::titleName(m_entorno.comunes, m_forma.tipo, m_tituloActual));
+    m_nombreTitulo = qtexto(talvira::nombreDeTitulo(m_entorno.comunes, m_forma.tipo, m_tituloActual));
     m_c.PanelSelTit->clear();
     m_c.PanelCarSel->setText(m_nombreTitulo);
     m_c.listSelFP->clear();
@@ -175,7 +175,7 @@ void NavegacionTitulos::mostrarMapa() {
     const auto& c = m_entorno.comunes;
     for (int k = 1; k <= talvira::kComunidades; ++k)
         m_ofreceTitulo[static_cast<std::size_t>(k)] =
-            talvira::communityOffers(c, m_forma.tipo, m_tituloActual, k);
+            talvira::comunidadOfrece(c, m_forma.tipo, m_tituloActual, k);
     m_c.mapa->restaurar();
     m_marcas.reiniciar();
     TimerEstrellas.start();

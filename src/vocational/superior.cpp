@@ -317,7 +317,7 @@ void TForm8::MenuFpTit1Click() {
 
 void TForm8::MenuFpTit2Click() {
     visitar(m_ui->MenuFpTit2);
-    detalle(277, talvira::gsRequirements(m_entorno.comunes, tituloActual()), true);
+    detalle(277, talvira::requisitosGradoSuperior(m_entorno.comunes, tituloActual()), true);
 }
 
 void TForm8::MenuFpTit3Click() {

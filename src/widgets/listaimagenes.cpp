@@ -3,6 +3,11 @@
 #include "widgets/dibujos.h"
 
 #include "core/fichero.h"
+#include "core/mapabits.h"
+
+#include <optional>
+#include <span>
+#include <vector>
 
 #include <QFile>
 #include <QHash>
@@ -40,11 +45,63 @@ struct Leida {
     QList<QImage> cuadrosLeidos;
 };
 
+// A list start-up checked: its file image until a window first wants its frames.
+struct Preparada {
+    std::vector<std::uint8_t> datos;
+    int ancho = 0, alto = 0, cuadros = 0;
+    QList<QImage> cuadrosLeidos;
+};
+
+QHash<QString, Preparada>& preparadas() {
+    static QHash<QString, Preparada> p;
+    return p;
+}
+
+QByteArray comoBytes(const std::vector<std::uint8_t>& datos) {
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(datos.data()),
+                                   static_cast<qsizetype>(datos.size()));
+}
+
+// The header of a 24-bit bitmap says, without decoding it, whether the strip holds its frames.
+std::optional<bool> cabeTira(std::span<const std::uint8_t> bytes, const listas::Lista& lista) {
+    if (talvira::mapaDeBitsCortado(bytes)) return false;
+    const auto medida = talvira::medidaMapaDeBits24(bytes);
+    if (!medida) return std::nullopt;
+    return medida->ancho >= lista.ancho * lista.cuadros && medida->alto >= lista.alto;
+}
+
 }  // namespace
+
+bool prepararLista(const listas::Lista& lista) {
+    const QString fichero = QString::fromLatin1(lista.fichero);
+    auto& p = preparadas();
+    p.remove(fichero);
+    const auto leido = talvira::leerBinario(QFile::encodeName(fichero).toStdString());
+    if (!leido) return false;
+    Preparada nueva{std::move(*leido), lista.ancho, lista.alto, lista.cuadros, {}};
+    if (const auto cabe = cabeTira(nueva.datos, lista)) {
+        if (!*cabe) return false;
+    } else {
+        // Another kind of picture: only decoding it tells.
+        nueva.cuadrosLeidos = leerLista(comoBytes(nueva.datos), lista);
+        if (nueva.cuadrosLeidos.isEmpty()) return false;
+        nueva.datos = {};
+    }
+    p.insert(fichero, std::move(nueva));
+    return true;
+}
 
 QList<QImage> cargarLista(const listas::Lista& lista) {
     static QHash<QString, Leida> leidas;
     const QString fichero = QString::fromLatin1(lista.fichero);
+    if (const auto it = preparadas().find(fichero); it != preparadas().end() && it->ancho == lista.ancho &&
+                                                    it->alto == lista.alto && it->cuadros == lista.cuadros) {
+        if (it->cuadrosLeidos.isEmpty()) {
+            it->cuadrosLeidos = leerLista(comoBytes(it->datos), lista);
+            it->datos = {};
+        }
+        return it->cuadrosLeidos;
+    }
     const auto leido = talvira::leerBinario(QFile::encodeName(fichero).toStdString());
     if (!leido) {
         leidas.remove(fichero);

@@ -279,10 +279,10 @@ TEST(OtrosEstudios, LaDescripcionTerminaAntesDeDosLineasSeguidasDe16Blancos) {
     const std::string blancos16(16, ' ');
     auto bloques = TablaBloques(4, 60);
     auto poner = [&](int b, const Lineas& lineas) {
-        for (int k = 1; k <= 50; ++k)
+        for (std::size_t k = 1; k <= 50; ++k)
             bloques.poner(
-                b, k,
-                ajustarAncho(k <= int(lineas.size()) ? lineas[k - 1] : "línea " + std::to_string(k), 60));
+                b, static_cast<int>(k),
+                ajustarAncho(k <= lineas.size() ? lineas[k - 1] : "línea " + std::to_string(k), 60));
     };
     // 1: ends at line 4 (lines 4 and 5 begin with 16 blanks); a single such line does not end it.
     poner(1, {"- GUARDIA CIVIL", blancos16, "Requisitos", blancos16, blancos16 + "x"});

@@ -130,8 +130,8 @@ TEST_F(Basica, ElFicheroDeTitulosApartaSusFamiliasYSeRenumera) {
     EXPECT_TRUE(filas(8).empty());  // a blank family line lists nothing
 
     // The module block and the offers follow the renumbered title.
-    EXPECT_EQ(modules(c, TipoFp::basica, 4).front(), "b4.6");
-    EXPECT_EQ(titlesAt(c, TipoFp::basica, 2, 2), (std::vector<int>{4, 5}));
+    EXPECT_EQ(modulosDeTitulo(c, TipoFp::basica, 4).front(), "b4.6");
+    EXPECT_EQ(titulosDeLugar(c, TipoFp::basica, 2, 2), (std::vector<int>{4, 5}));
 }
 
 TEST_F(Basica, CambiarDeProgramaRecargaTitulosModulosYOfertas) {
@@ -149,8 +149,8 @@ TEST_F(Basica, CambiarDeProgramaRecargaTitulosModulosYOfertas) {
     EXPECT_EQ(c.familiasBasica.nombres[0], "Imagen personal");
     EXPECT_EQ(c.familiasBasica.codigos[1], "");
     EXPECT_EQ(filas(0), (std::vector<std::string>{"1*-Imagen Personal", "2 Auxiliar de Peluquería"}));
-    EXPECT_EQ(titlesAt(c, TipoFp::basica, 2, 2), std::vector<int>{});
-    EXPECT_EQ(titlesAt(c, TipoFp::basica, 2, 3), std::vector<int>{2});
+    EXPECT_EQ(titulosDeLugar(c, TipoFp::basica, 2, 2), std::vector<int>{});
+    EXPECT_EQ(titulosDeLugar(c, TipoFp::basica, 2, 3), std::vector<int>{2});
     EXPECT_EQ(vistaPreviaBasica(c, 2),
               (std::vector<std::string>{"    T271", "p2.1", "p2.2", "p2.3", "p2.4", "p2.5"}));
 
@@ -158,7 +158,7 @@ TEST_F(Basica, CambiarDeProgramaRecargaTitulosModulosYOfertas) {
     enCarpeta([&] { cargarIniPro(c, avisos); });
     EXPECT_EQ(c.numFpBasica, 5);
     EXPECT_EQ(filas(1), (std::vector<std::string>{"5 Servicios Administrativos"}));
-    EXPECT_EQ(titlesAt(c, TipoFp::basica, 2, 2), (std::vector<int>{4, 5}));
+    EXPECT_EQ(titulosDeLugar(c, TipoFp::basica, 2, 2), (std::vector<int>{4, 5}));
     EXPECT_EQ(vistaPreviaBasica(c, 2),
               (std::vector<std::string>{"    T271", "b2.1", "b2.2", "b2.3", "b2.4", "b2.5"}));
 }

@@ -113,3 +113,27 @@ TEST_F(Bloques, MascarasDePuntos3) {
     EXPECT_EQ(m.comunidades.valor(102, 141), 0);
     EXPECT_TRUE(errorCarga);
 }
+
+// A loaded table keeps only the lists that hold something, but reads as the file
+// does, items past the count included, and gives back the file's own bytes.
+TEST_F(Bloques, UnaTablaDeListasSeLeeYSeDaComoElFichero) {
+    const auto f = formato::datluggm;
+    std::vector<std::uint8_t> b(f.bytes(), 0);
+    formato::escribirInt32(b, f.offset(1, 1), 2);
+    formato::escribirInt32(b, f.offset(1, 1) + 4, 17);
+    formato::escribirInt32(b, f.offset(1, 1) + 8, -3);
+    formato::escribirInt32(b, f.offset(1, 1) + 12, 99);  // past the count
+    formato::escribirInt32(b, f.offset(4, 1100) + 25 * 4, 5);
+    ListasEnteros t(f);
+    ASSERT_TRUE(cargarListas(ctx, escribir("datluggm", b), t));
+    EXPECT_EQ(t.lista(1, 1), (std::vector<int>{17, -3}));
+    EXPECT_EQ(t.elemento(1, 1, 3), 99);
+    EXPECT_EQ(t.cuenta(4, 1100), 0);
+    EXPECT_EQ(t.elemento(4, 1100, 25), 5);
+    EXPECT_EQ(t.cuenta(2, 7), 0);
+    EXPECT_EQ(t.bytes(), b);
+    // From then on the table is that image: what is written into it is read.
+    formato::escribirInt32(t.bytes(), f.offset(2, 7), 1);
+    EXPECT_EQ(t.cuenta(2, 7), 1);
+    EXPECT_EQ(t.elemento(1, 1, 1), 17);
+}

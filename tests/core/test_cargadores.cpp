@@ -156,6 +156,50 @@ TEST(TablaTexto, UnaCopiaEsOtraTabla) {
     EXPECT_EQ(copia.elementos(), 10u);
 }
 
+// The elements are packed: rewriting one with a longer or a shorter text (by
+// either way of storing) leaves every other element as it was, and the cut at
+// the capacity still holds for a rewritten element.
+TEST(TablaTexto, ReescribirMasLargoOMasCortoNoTocaLosDemas) {
+    TablaTexto t(20, 10);
+    std::vector<std::string> esperado(20);
+    auto poner = [&](std::size_t i, const std::string& s, bool latin) {
+        ASSERT_TRUE(latin ? t.ponerLatin(i, s) : t.poner(i, s));
+        esperado[i] = latin ? prefijoBytes(latinAUtf8(s), 10) : prefijoBytes(s, 10);
+        for (std::size_t k = 0; k < esperado.size(); ++k) ASSERT_EQ(t[k], esperado[k]) << "element " << k;
+    };
+    for (bool latin : {false, true}) {
+        SCOPED_TRACE(latin ? "ponerLatin" : "poner");
+        poner(1, "uno", latin);
+        poner(2, "dos", latin);
+        poner(3, "tres", latin);
+        poner(2, "dos, largo", latin);           // longer: moves, 1 and 3 stay
+        poner(1, "u", latin);                    // shorter, in place
+        poner(3, "tres y más que diez", latin);  // longer than the capacity: cut
+        poner(2, "", latin);
+        poner(2, "otra vez d", latin);  // back into the room it had
+        poner(19, "\xE9\xE9\xE9\xE9\xE9\xE9", latin);
+        poner(1, "uno largo!", latin);
+    }
+}
+
+// Memory follows the content, not the capacity: a large table of short lines
+// holds about their bytes, and a copy holds exactly them.
+TEST(TablaTexto, OcupaLoQueGuarda) {
+    TablaTexto t(1101, 300);
+    std::size_t bytes = 0;
+    for (std::size_t i = 1; i <= 1000; ++i) {
+        const std::string s = "linea " + std::to_string(i);
+        ASSERT_TRUE(t.ponerLatin(i, s));
+        bytes += s.size();
+    }
+    t.poner(5, "la quinta, ahora mucho más larga que antes");
+    EXPECT_LT(t.bytesReservados(), 4 * bytes);
+    const TablaTexto copia(t);
+    EXPECT_EQ(copia.bytesReservados(), bytes - std::string("linea 5").size() + t[5].size());
+    EXPECT_EQ(copia[5], t[5]);
+    EXPECT_EQ(copia[1000], "linea 1000");
+}
+
 TEST_F(Carga, RecargarSustituyeDesdeElUnoYConservaLoDemas) {
     auto t = tabla60();
     int num = 0;

@@ -233,44 +233,58 @@ TEST(Configuracion, LecturaDelIdiomaDelUsuario) {
 // Where a new language goes: the installed configuration while it can be written
 // and the user has no file of their own; the user's file otherwise; nowhere, with
 // the message, when neither can be written.
-TEST(Configuracion, ElIdiomaSeGrabaDondeSeLeeraPrimero) {
-    enum class Destino { instalado, usuario, ninguno };
-    struct Caso {
-        const char* nombre;
-        bool instaladoEscribible;
-        bool usuarioExiste;
-        bool usuarioPosible;
-        Destino destino;
-    } casos[] = {
-        {"a single-user install", true, false, true, Destino::instalado},
-        {"a user who saved before", true, true, true, Destino::usuario},
-        {"a shared install", false, false, true, Destino::usuario},
-        {"a shared install, no home", false, false, false, Destino::ninguno},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        CarpetaTemporal dir;
-        AvisosGuardados avisos;
-        auto instalado = escribirRegistro(dir, registroDePrueba("IES", 1));
-        if (!c.instaladoEscribible) {
-            // A folder in the file's place cannot be written, even by root.
-            std::filesystem::remove(instalado);
-            std::filesystem::create_directory(instalado);
-        }
-        const auto usuario = c.usuarioPosible ? dir.ruta("config/talvira/idioma")
-                                              : dir.escribir("un-fichero", "") + "/talvira/idioma";
-        if (c.usuarioExiste) dir.escribir("config/talvira/idioma", "0\n");
-        RegistroCentro registro = registroDePrueba("IES", 1);
-        const bool grabado = grabarIdioma(instalado, usuario, registro, 2, avisos);
-        EXPECT_EQ(grabado, c.destino != Destino::ninguno);
-        const auto mensajes =
-            grabado ? std::vector<std::string>{} : std::vector<std::string>{"Lo siento. No puedo grabar."};
-        EXPECT_EQ(avisos.mensajes, mensajes);
-        EXPECT_EQ(registro[centro::kOffsetIdioma], c.destino == Destino::instalado ? 2 : 1);
-        if (c.instaladoEscribible) {
-            EXPECT_EQ(leerFichero(instalado)[centro::kOffsetIdioma], c.destino == Destino::instalado ? 2 : 1);
-        }
-        const auto propio = leerIdiomaUsuario(usuario);
-        EXPECT_EQ(propio == std::optional<std::uint8_t>(2), c.destino == Destino::usuario);
-    }
+namespace {
+
+enum class Destino { instalado, usuario, ninguno };
+struct CasoGrabacion {
+    const char* nombre;
+    bool instaladoEscribible;
+    bool usuarioExiste;
+    bool usuarioPosible;
+    Destino destino;
+};
+
+void PrintTo(const CasoGrabacion& c, std::ostream* os) {
+    *os << c.nombre;
 }
+
+const CasoGrabacion kGrabaciones[] = {
+    {"InstalacionDeUnUsuario", true, false, true, Destino::instalado},
+    {"UsuarioQueYaGrabo", true, true, true, Destino::usuario},
+    {"InstalacionCompartida", false, false, true, Destino::usuario},
+    {"InstalacionCompartidaSinCarpetaPersonal", false, false, false, Destino::ninguno},
+};
+
+class GrabacionIdioma : public ::testing::TestWithParam<CasoGrabacion> {};
+
+}  // namespace
+
+TEST_P(GrabacionIdioma, ElIdiomaSeGrabaDondeSeLeeraPrimero) {
+    const auto& c = GetParam();
+    CarpetaTemporal dir;
+    AvisosGuardados avisos;
+    auto instalado = escribirRegistro(dir, registroDePrueba("IES", 1));
+    if (!c.instaladoEscribible) {
+        // A folder in the file's place cannot be written, even by root.
+        std::filesystem::remove(instalado);
+        std::filesystem::create_directory(instalado);
+    }
+    const auto usuario = c.usuarioPosible ? dir.ruta("config/talvira/idioma")
+                                          : dir.escribir("un-fichero", "") + "/talvira/idioma";
+    if (c.usuarioExiste) dir.escribir("config/talvira/idioma", "0\n");
+    RegistroCentro registro = registroDePrueba("IES", 1);
+    const bool grabado = grabarIdioma(instalado, usuario, registro, 2, avisos);
+    EXPECT_EQ(grabado, c.destino != Destino::ninguno);
+    const auto mensajes =
+        grabado ? std::vector<std::string>{} : std::vector<std::string>{"Lo siento. No puedo grabar."};
+    EXPECT_EQ(avisos.mensajes, mensajes);
+    EXPECT_EQ(registro[centro::kOffsetIdioma], c.destino == Destino::instalado ? 2 : 1);
+    if (c.instaladoEscribible) {
+        EXPECT_EQ(leerFichero(instalado)[centro::kOffsetIdioma], c.destino == Destino::instalado ? 2 : 1);
+    }
+    const auto propio = leerIdiomaUsuario(usuario);
+    EXPECT_EQ(propio == std::optional<std::uint8_t>(2), c.destino == Destino::usuario);
+}
+
+INSTANTIATE_TEST_SUITE_P(Configuracion, GrabacionIdioma, ::testing::ValuesIn(kGrabaciones),
+                         [](const auto& caso) { return std::string(caso.param.nombre); });

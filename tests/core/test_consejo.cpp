@@ -171,13 +171,14 @@ TEST(Consejo, EstudiosDeUnArea) {
                       cabecera326 = "T326" + std::string(12, ' ');
     EXPECT_EQ(estudiosDeAreaConsejo(c, 3),
               (std::vector<std::string>{std::string(c.tablaItinerar[3]), blancos60, cabecera327,
-                                        std::string(c.tablaCarreran[medicina]),
-                                        std::string(c.tablaCarreran[enfermeria]), blancos60, cabecera326,
-                                        std::string(c.tablaFp[laboratorio])}));
+                                        std::string(c.tablaCarreran[std::size_t(medicina)]),
+                                        std::string(c.tablaCarreran[std::size_t(enfermeria)]), blancos60,
+                                        cabecera326, std::string(c.tablaFp[std::size_t(laboratorio)])}));
     // The arts area lists the artistic education instead of the grado superior heading.
-    EXPECT_EQ(estudiosDeAreaConsejo(c, 11),
-              (std::vector<std::string>{std::string(c.tablaItinerar[11]), blancos60, cabecera327, "T386", "",
-                                        "T387", "T388", "T389", std::string(c.tablaFp[animacion])}));
+    EXPECT_EQ(
+        estudiosDeAreaConsejo(c, 11),
+        (std::vector<std::string>{std::string(c.tablaItinerar[11]), blancos60, cabecera327, "T386", "",
+                                  "T387", "T388", "T389", std::string(c.tablaFp[std::size_t(animacion)])}));
 }
 
 TEST(Consejo, MensajesDeAyuda) {

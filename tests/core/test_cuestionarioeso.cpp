@@ -438,7 +438,7 @@ TEST(SalidaResultados, ElNombreDeFicheroNoSaleDeLaCarpeta) {
         EXPECT_EQ(f.find('\\'), std::string::npos) << h;
         EXPECT_EQ(f.find(".."), std::string::npos) << h;
         EXPECT_NE(f.front(), '.') << h;
-        for (unsigned char ch : f) EXPECT_TRUE(ch >= 32 && ch != 127) << h;
+        for (const char ch : f) EXPECT_TRUE(static_cast<unsigned char>(ch) >= 32 && ch != 127) << h;
     }
 }
 

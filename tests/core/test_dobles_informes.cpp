@@ -19,10 +19,7 @@ using namespace talvira;
 namespace {
 
 void ponerCampo(RegistrosEnteros& r, int registro, int campo, int valor) {
-    auto& b = r.bytes();
-    const auto o = r.formato().offset(registro, campo);
-    for (int k = 0; k < 4; ++k)
-        b[o + k] = static_cast<std::uint8_t>((static_cast<std::uint32_t>(valor) >> (8 * k)) & 0xFF);
+    formato::escribirInt32(r.bytes(), r.formato().offset(registro, campo), valor);
 }
 
 struct Grado {
@@ -172,7 +169,7 @@ TEST(DoblesDeGrado, RejillaConTitulosCentrosOtroGradoYNotaYComunidadesParaElMapa
         {"+ Física                                       ", " 11,2", 4},
     };
     EXPECT_EQ(valores(r.filas), esperado);
-    for (int k = 1; k <= 19; ++k) EXPECT_EQ(r.comunidades[k], k == 13) << k;
+    for (std::size_t k = 1; k <= 19; ++k) EXPECT_EQ(r.comunidades[k], k == 13) << k;
 
     const auto ninguno = rejillaDoblesDeGrado(*c, 5);
     EXPECT_EQ(valores(ninguno.filas),

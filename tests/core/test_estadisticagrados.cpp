@@ -57,7 +57,7 @@ Textos textosDePrueba() {
         {548, "s8a"},
         {549, "s8b"},
     };
-    for (auto [n, s] : lineas) t.poner(n, s);
+    for (auto [n, s] : lineas) t.poner(static_cast<std::size_t>(n), s);
     Textos textos;
     textos.copiarTextos(t);
     return textos;
@@ -216,7 +216,7 @@ TEST(EstadisticaGrados, RotulosDeCadaGraficoYTablaDeRendimiento) {
 
 namespace {
 void terminarFrase(PresentacionGrados& p) {
-    for (int i = 0; i < 1000 && p.timerFrase(); ++i) p.tickFrase();
+    for (int i = 0; i < 1000 && p.timerFrase(); ++i) p.ticFrase();
 }
 }  // namespace
 
@@ -241,7 +241,7 @@ TEST(Presentacion, LosTresPrimerosPasosSoloMuestranSuFraseYEmpujanElPrimerPanel)
             p.avanzar();
             EXPECT_FALSE(p.avanzaActivo());
         }
-        p.tickGrado();
+        p.ticGrado();
         EXPECT_FALSE(p.timerGrado());
         EXPECT_TRUE(p.timerFrase());
         EXPECT_EQ(p.frase(), frases[paso]);
@@ -249,9 +249,9 @@ TEST(Presentacion, LosTresPrimerosPasosSoloMuestranSuFraseYEmpujanElPrimerPanel)
         EXPECT_EQ(p.panel(1), (PresentacionGrados::Panel{101 + paso, 199 - paso}));
     }
     // The sentence is revealed 2 pixels per tick until its width passes 600.
-    for (int i = 0; i < 300; ++i) p.tickFrase();
+    for (int i = 0; i < 300; ++i) p.ticFrase();
     EXPECT_TRUE(p.timerFrase());
-    p.tickFrase();
+    p.ticFrase();
     EXPECT_FALSE(p.timerFrase());
     EXPECT_EQ(p.anchoFrase(), 602);
 }
@@ -264,7 +264,7 @@ TEST(Presentacion, DelPaso3Al8CadaPanelSeDeslizaHastaDesaparecerAntesDeSuFrase) 
     for (int paso = 0; paso < 3; ++paso) {
         terminarFrase(p);
         if (paso > 0) p.avanzar();
-        p.tickGrado();
+        p.ticGrado();
     }
     terminarFrase(p);
     ASSERT_EQ(p.panel(1).ancho, 27);
@@ -286,7 +286,7 @@ TEST(Presentacion, DelPaso3Al8CadaPanelSeDeslizaHastaDesaparecerAntesDeSuFrase) 
         for (int g : caso.guardados) EXPECT_EQ(p.panel(g).ancho, 0) << g;
         int ticks = 0;
         while (p.timerGrado() && ticks < 1000) {
-            p.tickGrado();
+            p.ticGrado();
             ++ticks;
             if (p.timerGrado()) {
                 EXPECT_NE(p.frase(), caso.frase);
@@ -304,7 +304,7 @@ TEST(Presentacion, DelPaso3Al8CadaPanelSeDeslizaHastaDesaparecerAntesDeSuFrase) 
     EXPECT_EQ(p.paso(), 9);
     EXPECT_EQ(p.panel(7).ancho, 0);
     EXPECT_FALSE(p.avanzaActivo());
-    p.tickGrado();
+    p.ticGrado();
     EXPECT_FALSE(p.timerGrado());
     p.avanzar();  // the button is disabled
     EXPECT_EQ(p.paso(), 9);

@@ -31,7 +31,7 @@ std::vector<std::uint8_t> mapaDeBits(int w, int h) {
     const std::uint32_t pixeles = fila * static_cast<std::uint32_t>(h);
     std::vector<std::uint8_t> b(54 + pixeles, 0x5A);
     auto poner = [&b](std::size_t o, std::uint32_t v) {
-        for (int k = 0; k < 4; ++k) b[o + k] = static_cast<std::uint8_t>(v >> (8 * k));
+        for (std::size_t k = 0; k < 4; ++k) b[o + k] = static_cast<std::uint8_t>(v >> (8 * k));
     };
     b[0] = 'B';
     b[1] = 'M';
@@ -56,7 +56,7 @@ TEST(FicherosDanados, UnMapaDeBitsCortadoSeReconoce) {
         bool cortado;
     };
     auto primeros = [&entero](std::size_t n) {
-        return std::vector<std::uint8_t>(entero.begin(), entero.begin() + n);
+        return std::vector<std::uint8_t>(entero.begin(), entero.begin() + static_cast<std::ptrdiff_t>(n));
     };
     std::vector<std::uint8_t> sinTamano = entero;  // some writers leave the file size at 0
     std::fill(sinTamano.begin() + 2, sinTamano.begin() + 6, 0);

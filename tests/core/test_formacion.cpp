@@ -173,14 +173,14 @@ TEST_F(Formacion, LosGruposSalenDeLasLineasDeFamiliasYElRestoQuedaEnBlanco) {
     EXPECT_EQ(c.numFamilias, 26);
     EXPECT_EQ(c.gruposGm.num, 9);
     EXPECT_EQ(c.gruposGm.nombres[1], "Agricultura, mar y medio ambiente");
-    EXPECT_EQ(groupHeaders(c, TipoFp::medio, 1), (std::vector<int>{1, 3, 21}));
-    EXPECT_EQ(groupHeaders(c, TipoFp::medio, 2), (std::vector<int>{4}));
+    EXPECT_EQ(cabecerasDeGrupo(c, TipoFp::medio, 1), (std::vector<int>{1, 3, 21}));
+    EXPECT_EQ(cabecerasDeGrupo(c, TipoFp::medio, 2), (std::vector<int>{4}));
     EXPECT_EQ(c.gruposGm.nombres[2], "Con un hueco que no es número");
-    EXPECT_TRUE(groupHeaders(c, TipoFp::medio, 3).empty());
-    EXPECT_TRUE(groupHeaders(c, TipoFp::medio, 10).empty());
+    EXPECT_TRUE(cabecerasDeGrupo(c, TipoFp::medio, 3).empty());
+    EXPECT_TRUE(cabecerasDeGrupo(c, TipoFp::medio, 10).empty());
     for (int g = 1; g <= 9; ++g) {
         EXPECT_EQ(c.gruposGs.nombres[static_cast<std::size_t>(g)], "") << g;
-        EXPECT_TRUE(groupHeaders(c, TipoFp::superior, g).empty()) << g;
+        EXPECT_TRUE(cabecerasDeGrupo(c, TipoFp::superior, g).empty()) << g;
     }
 }
 
@@ -209,21 +209,22 @@ TEST_F(Formacion, LosTitulosDeUnaCabeceraSonSusLineasHastaLaSiguiente) {
     titulosGm({"-Agraria", "Jardinería y Floristería   ", "Producción Agropecuaria", "-Sin títulos",
                "-Química", "Laboratorio"});
     ASSERT_EQ(numCabeceras(c, TipoFp::medio), 3);
-    EXPECT_EQ(familyOfHeader(c, TipoFp::medio, 2), "Sin títulos");
-    EXPECT_EQ(titlesOfHeader(c, TipoFp::medio, 1), (std::vector<int>{2, 3}));
-    EXPECT_TRUE(titlesOfHeader(c, TipoFp::medio, 2).empty());
-    EXPECT_EQ(titlesOfHeader(c, TipoFp::medio, 3), (std::vector<int>{6}));  // the last runs to the end
-    EXPECT_TRUE(titlesOfHeader(c, TipoFp::medio, 4).empty());
-    EXPECT_EQ(titleName(c, TipoFp::medio, 2), "Jardinería y Floristería");
-    EXPECT_EQ(titleName(c, TipoFp::medio, 7), "");
+    EXPECT_EQ(familiaDeCabecera(c, TipoFp::medio, 2), "Sin títulos");
+    EXPECT_EQ(titulosDeCabecera(c, TipoFp::medio, 1), (std::vector<int>{2, 3}));
+    EXPECT_TRUE(titulosDeCabecera(c, TipoFp::medio, 2).empty());
+    EXPECT_EQ(titulosDeCabecera(c, TipoFp::medio, 3), (std::vector<int>{6}));  // the last runs to the end
+    EXPECT_TRUE(titulosDeCabecera(c, TipoFp::medio, 4).empty());
+    EXPECT_EQ(nombreDeTitulo(c, TipoFp::medio, 2), "Jardinería y Floristería");
+    EXPECT_EQ(nombreDeTitulo(c, TipoFp::medio, 7), "");
 }
 
 TEST_F(Formacion, PuestosModulosYRequisitos) {
     titulosGm({"-Agraria", "Jardinería"});
     const char* bloque[] = {"Jardinero", "", "Florista", "", "", "Fundamentos", "Taller", "Viveros"};
     for (int k = 0; k < 8; ++k) c.bloquesAsignagm.poner(2, k + 1, ajustarAncho(bloque[k], 60));
-    EXPECT_EQ(jobs(c, TipoFp::medio, 2), (std::vector<std::string>{"Jardinero", "", "Florista", "", ""}));
-    const auto m = modules(c, TipoFp::medio, 2);
+    EXPECT_EQ(salidasProfesionales(c, TipoFp::medio, 2),
+              (std::vector<std::string>{"Jardinero", "", "Florista", "", ""}));
+    const auto m = modulosDeTitulo(c, TipoFp::medio, 2);
     ASSERT_EQ(m.size(), 20u);
     EXPECT_EQ(std::vector<std::string>(m.begin(), m.begin() + 4),
               (std::vector<std::string>{"Fundamentos", "Taller", "Viveros", ""}));
@@ -232,13 +233,14 @@ TEST_F(Formacion, PuestosModulosYRequisitos) {
     EXPECT_EQ(std::vector<std::string>(vista.begin(), vista.begin() + 3),
               (std::vector<std::string>{"Fundamentos", "", "Taller"}));
     EXPECT_EQ(modulosEnLista({"Solo uno", ""}), (std::vector<std::string>{"Solo uno", ""}));
-    EXPECT_TRUE(jobs(c, TipoFp::medio, 3).empty());
+    EXPECT_TRUE(salidasProfesionales(c, TipoFp::medio, 3).empty());
 
     const char* informa[] = {"16Otra cosa", "17REQUISITOS DE ACCESO", "1 no", "17- Graduado en ESO   "};
     for (int k = 0; k < 4; ++k)
         c.tablaInforma.poner(static_cast<std::size_t>(k + 1), ajustarAncho(informa[k], 60));
     c.numInforma = 4;
-    EXPECT_EQ(gmRequirements(c), (std::vector<std::string>{"REQUISITOS DE ACCESO", "- Graduado en ESO"}));
+    EXPECT_EQ(requisitosGradoMedio(c),
+              (std::vector<std::string>{"REQUISITOS DE ACCESO", "- Graduado en ESO"}));
 
     c.numFp = 2;
     c.numReqfp = 3;
@@ -246,10 +248,10 @@ TEST_F(Formacion, PuestosModulosYRequisitos) {
         c.tablaReqfp.poner(static_cast<std::size_t>(k), ajustarAncho("Requisito " + std::to_string(k), 50));
     formato::escribirInt32(c.datosFps.bytes(), formato::datfps.offset(1, 5), 3);
     formato::escribirInt32(c.datosFps.bytes(), formato::datfps.offset(1, 17), 1);
-    EXPECT_EQ(gsRequirements(c, 1), (std::vector<std::string>{"Requisito 3", "Requisito 1"}));
-    EXPECT_TRUE(gsRequirements(c, 2).empty());  // every position 0
-    EXPECT_EQ(titleData(c, TipoFp::superior, 1).size(), 25u);
-    EXPECT_EQ(titleData(c, TipoFp::medio, 1).size(), 7u);
+    EXPECT_EQ(requisitosGradoSuperior(c, 1), (std::vector<std::string>{"Requisito 3", "Requisito 1"}));
+    EXPECT_TRUE(requisitosGradoSuperior(c, 2).empty());  // every position 0
+    EXPECT_EQ(datosTitulo(c, TipoFp::superior, 1).size(), 25u);
+    EXPECT_EQ(datosTitulo(c, TipoFp::medio, 1).size(), 7u);
 }
 
 TEST_F(Formacion, ProvinciasDeUnaComunidad) {
@@ -258,35 +260,36 @@ TEST_F(Formacion, ProvinciasDeUnaComunidad) {
     EXPECT_EQ(andalucia[0].indice, 1);
     EXPECT_EQ(andalucia[1].indice, 2);
     EXPECT_EQ(andalucia[1].nombre, "Cádiz");
-    EXPECT_EQ(provinceOf(c, 1, 2), 2);
+    EXPECT_EQ(provinciaDeComunidad(c, 1, 2), 2);
     const auto ceuta = provinciasDe(c, 18);  // no province line: itself
     ASSERT_EQ(ceuta.size(), 1u);
     EXPECT_EQ(ceuta[0].indice, 35);
     EXPECT_EQ(ceuta[0].nombre, "Comunidad 18");
-    EXPECT_EQ(placeListOf(c, 5), 2);
-    EXPECT_EQ(zoneOf(c, 5), 'B');
+    EXPECT_EQ(listaDeProvincia(c, 5), 2);
+    EXPECT_EQ(zonaDeProvincia(c, 5), 'B');
     c.codigoProvincia[5] = "9Z";
-    EXPECT_EQ(placeListOf(c, 5), 0);
+    EXPECT_EQ(listaDeProvincia(c, 5), 0);
 }
 
 TEST_F(Formacion, QueComunidadesOfrecenUnTitulo) {
     // title 7 only in Cádiz; title 9 somewhere in every community; title 8 at a
     // place whose count is 0
     lugar(2, "Cádiz       IES Uno", "000100001", {5, 7});
-    for (int k = 1; k <= kComunidades; ++k) lugar(provinceOf(c, k, 1), "Sitio       IES", "000100002", {9});
+    for (int k = 1; k <= kComunidades; ++k)
+        lugar(provinciaDeComunidad(c, k, 1), "Sitio       IES", "000100002", {9});
     const auto [lista, p] = lugar(3, "Aragón      IES Cero", "000100003", {8});
     formato::escribirInt32(c.datosLugGm.bytes(), formato::datluggm.offset(lista, p), 0);
 
     for (int k = 1; k <= kComunidades; ++k) {
-        EXPECT_EQ(communityOffers(c, TipoFp::medio, 7, k), k == 1) << k;
-        EXPECT_TRUE(communityOffers(c, TipoFp::medio, 9, k)) << k;
-        EXPECT_FALSE(communityOffers(c, TipoFp::medio, 8, k)) << k;
-        EXPECT_FALSE(communityOffers(c, TipoFp::superior, 9, k)) << k;  // another offer table
+        EXPECT_EQ(comunidadOfrece(c, TipoFp::medio, 7, k), k == 1) << k;
+        EXPECT_TRUE(comunidadOfrece(c, TipoFp::medio, 9, k)) << k;
+        EXPECT_FALSE(comunidadOfrece(c, TipoFp::medio, 8, k)) << k;
+        EXPECT_FALSE(comunidadOfrece(c, TipoFp::superior, 9, k)) << k;  // another offer table
     }
-    EXPECT_TRUE(titlesAt(c, TipoFp::medio, lista, p).empty());
+    EXPECT_TRUE(titulosDeLugar(c, TipoFp::medio, lista, p).empty());
     // a province sent to no place list is skipped
     c.codigoProvincia[2] = "0" + codigo(2).substr(1);
-    EXPECT_FALSE(communityOffers(c, TipoFp::medio, 7, 1));
+    EXPECT_FALSE(comunidadOfrece(c, TipoFp::medio, 7, 1));
 }
 
 TEST_F(Formacion, LosCentrosDeUnaComunidadPorProvincias) {

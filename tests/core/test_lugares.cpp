@@ -49,7 +49,7 @@ TEST(Lugares, Lu4UneLaColaCatalanaYPasaBarcelonaCiudadALaZona5) {
     EXPECT_EQ(codigos[4], "6B");
     EXPECT_EQ(codigos[5], "5T");
     const std::vector<std::string> esperado = {"1|Z", "5| ", "5| ", "6| ", "5| "};
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(zonaYSubzona(t[i]), esperado[i - 1]) << "line " << i;
+    for (std::size_t i = 1; i <= 5; ++i) EXPECT_EQ(zonaYSubzona(t[i]), esperado[i - 1]) << "line " << i;
     // the rest of the line is kept: the telephone stays in its columns
     EXPECT_EQ(columnas(t[4], 2, 33), "Figueres        Institut Empordà");
     EXPECT_EQ(columnas(t[4], 46, 54), "000400001");
@@ -64,10 +64,9 @@ TEST(Lugares, Lu2UneElBloqueDeMadridHastaLaPrimeraLineaDeCuenca) {
     const auto codigos = prepararUnionesLu2(t, 5);
     const std::vector<std::string> union_ = {"", "8B", "8A", "", ""};
     const std::vector<std::string> columnas_ = {"1|Q", "8| ", "8| ", "D|C", "8|A"};
-    for (int i = 1; i <= 5; ++i) {
-        EXPECT_EQ(codigos[static_cast<std::size_t>(i)], union_[static_cast<std::size_t>(i - 1)])
-            << "line " << i;
-        EXPECT_EQ(zonaYSubzona(t[i]), columnas_[static_cast<std::size_t>(i - 1)]) << "line " << i;
+    for (std::size_t i = 1; i <= 5; ++i) {
+        EXPECT_EQ(codigos[i], union_[i - 1]) << "line " << i;
+        EXPECT_EQ(zonaYSubzona(t[i]), columnas_[i - 1]) << "line " << i;
     }
 }
 
@@ -87,7 +86,7 @@ TEST(Lugares, LaCopiaDeFpBasicaSoloBorraLaSubzonaDelBloqueDeMadrid) {
     });
     blanquearSubzonasLu2(t, 4);
     const std::vector<std::string> esperado = {"1|Q", "8| ", "H| ", "D|C"};
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(zonaYSubzona(t[i]), esperado[i - 1]) << "line " << i;
+    for (std::size_t i = 1; i <= 4; ++i) EXPECT_EQ(zonaYSubzona(t[i]), esperado[i - 1]) << "line " << i;
 }
 
 TEST(Lugares, LineasDeUnionDevuelveLasLineasDeUnCodigo) {

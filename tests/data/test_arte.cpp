@@ -6,8 +6,9 @@
 
 #include "core/avisos.h"
 #include "core/bloques.h"
-#include "widgets/listasimagenes.h"
+#include "core/listasimagenes.h"
 
+#include <cctype>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -25,10 +26,11 @@ std::vector<std::uint8_t> leer(const std::string& nombre) {
 }
 
 std::uint32_t u32(const std::vector<std::uint8_t>& d, std::size_t i) {
-    return d[i] | (d[i + 1] << 8) | (d[i + 2] << 16) | (std::uint32_t(d[i + 3]) << 24);
+    return std::uint32_t(d[i]) | std::uint32_t(d[i + 1]) << 8 | std::uint32_t(d[i + 2]) << 16 |
+           std::uint32_t(d[i + 3]) << 24;
 }
 std::uint16_t u16(const std::vector<std::uint8_t>& d, std::size_t i) {
-    return d[i] | (d[i + 1] << 8);
+    return static_cast<std::uint16_t>(d[i] | d[i + 1] << 8);
 }
 
 // A Windows bitmap as the program loads it: uncompressed, 24 or 32 bits.
@@ -48,24 +50,30 @@ struct Bmp {
         abajoArriba = alto32 > 0;
         bits = u16(datos, 28);
         inicio = u32(datos, 10);
-        fila = ((ancho * bits / 8) + 3) / 4 * 4;
+        if (ancho <= 0 || alto <= 0) return;
+        fila = static_cast<std::uint32_t>((ancho * bits / 8 + 3) / 4 * 4);
         valido = u16(datos, 26) == 1 && (bits == 24 || bits == 32) && u32(datos, 30) == 0 &&
-                 inicio + fila * alto <= datos.size();
+                 inicio + std::size_t(fila) * std::size_t(alto) <= datos.size();
     }
     // #RRGGBB of pixel (x, y), (0, 0) at the top left.
     std::uint32_t pixel(int x, int y) const {
-        const std::size_t fy = abajoArriba ? alto - 1 - y : y;
-        const std::size_t i = inicio + fy * fila + x * (bits / 8);
-        return (datos[i + 2] << 16) | (datos[i + 1] << 8) | datos[i];
+        const auto fy = static_cast<std::size_t>(abajoArriba ? alto - 1 - y : y);
+        const std::size_t i = inicio + fy * fila + static_cast<std::size_t>(x * (bits / 8));
+        return std::uint32_t(datos[i + 2]) << 16 | std::uint32_t(datos[i + 1]) << 8 | datos[i];
     }
 };
 
 struct Dimension {
-    const char* fichero;
+    std::string fichero;
     int ancho, alto;
 };
 
-TEST(Arte, CadaDibujoEsUnMapaDeBitsDelTamanoEsperado) {
+void PrintTo(const Dimension& d, std::ostream* os) {
+    *os << d.fichero;
+}
+
+// Every picture the program reads, with the size its windows draw it at.
+std::vector<Dimension> dimensiones() {
     std::vector<Dimension> casos = {
         {"mapa", 281, 196},
         {"mapac", 281, 220},
@@ -81,14 +89,26 @@ TEST(Arte, CadaDibujoEsUnMapaDeBitsDelTamanoEsperado) {
         {"rotulon.bmp", 130, 84},
     };
     for (const auto& l : listas::todas) casos.push_back({l.fichero, l.ancho * l.cuadros, l.alto});
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.fichero);
-        const Bmp b(c.fichero);
-        ASSERT_TRUE(b.valido);
-        EXPECT_EQ(b.ancho, c.ancho);
-        EXPECT_EQ(b.alto, c.alto);
-    }
+    return casos;
 }
+
+class Dibujo : public ::testing::TestWithParam<Dimension> {};
+
+TEST_P(Dibujo, EsUnMapaDeBitsDelTamanoEsperado) {
+    const auto& c = GetParam();
+    const Bmp b(c.fichero);
+    ASSERT_TRUE(b.valido);
+    EXPECT_EQ(b.ancho, c.ancho);
+    EXPECT_EQ(b.alto, c.alto);
+}
+
+// Each picture reported by its file name ("chica.bmp" as chica_bmp).
+INSTANTIATE_TEST_SUITE_P(Arte, Dibujo, ::testing::ValuesIn(dimensiones()), [](const auto& caso) {
+    std::string nombre = caso.param.fichero;
+    for (char& ch : nombre)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return nombre;
+});
 
 class Mascaras : public ::testing::Test {
 protected:

@@ -287,23 +287,18 @@ TEST_F(Cuestionarios, FrasesCortasDeCadaActividadUsadasPorSusProfesiones) {
     EXPECT_EQ(int(usadas.size()), p().numFrasesCortas());
 }
 
-// Every profession leads the student somewhere: a degree or a vocational title,
-// or, when it is reached by an exam, a licence or a conservatory, its name says
-// so in brackets (the other-studies list explains those routes).
-TEST_F(Cuestionarios, CadaProfesionLlevaAUnosEstudiosODiceSuCamino) {
-    int sinEstudios = 0;
+// Every profession leads the student to some studies: a degree or a vocational
+// title. Those reached by an exam, a licence or a conservatory say so in their
+// name as well, and still point at the closest studies (the other-studies list
+// explains the exam or the licence).
+TEST_F(Cuestionarios, CadaProfesionLlevaAUnosEstudios) {
     for (int k = 1; k <= p().numProfesiones(); ++k) {
         const auto& prof = p().profesiones[std::size_t(k)];
-        const auto nombre = recortar(prof.nombre);
-        const bool enlazada = !p().gradosDeProfesion[std::size_t(k)].empty() ||
-                              !p().titulosGsDeProfesion[std::size_t(k)].empty() ||
-                              !p().titulosGmDeProfesion[std::size_t(k)].empty();
-        if (enlazada) continue;
-        ++sinEstudios;
-        EXPECT_TRUE(nombre.find('(') != std::string::npos && nombre.ends_with(")"))
-            << nombre << " has no studies and does not say how it is reached";
+        EXPECT_TRUE(!p().gradosDeProfesion[std::size_t(k)].empty() ||
+                    !p().titulosGsDeProfesion[std::size_t(k)].empty() ||
+                    !p().titulosGmDeProfesion[std::size_t(k)].empty())
+            << recortar(prof.nombre) << " leads to no studies";
     }
-    EXPECT_LE(sinEstudios, 3);
 }
 
 TEST_F(Cuestionarios, EstudiosDeProfesionesConocidas) {

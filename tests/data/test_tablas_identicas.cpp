@@ -46,7 +46,8 @@ std::vector<std::uint8_t> bytes(const std::string& nombre) {
 
 std::string utf8(const std::string& latin1) {
     std::string r;
-    for (unsigned char c : latin1) {
+    for (const char ch : latin1) {
+        const auto c = static_cast<unsigned char>(ch);
         if (c < 128) {
             r += char(c);
         } else {
@@ -85,7 +86,7 @@ std::string hastaBytes(const std::string& s, std::size_t n) {
 }
 
 std::string blancos(int ancho) {
-    return std::string(ancho > 1 ? std::min(ancho - 1, 80) : 0, ' ');
+    return std::string(static_cast<std::size_t>(ancho > 1 ? std::min(ancho - 1, 80) : 0), ' ');
 }
 
 std::string sinBlancosFinales(std::string s) {
@@ -100,7 +101,7 @@ std::string trozo(const std::string& l, std::size_t desde, std::size_t largo) {
 // A line of cargarTabla: padded, `ancho` characters, at most `capacidad` bytes.
 std::function<std::string(const std::string&)> ajustada(int ancho, std::size_t capacidad) {
     return [=](const std::string& l) {
-        return hastaBytes(primeros(utf8(l) + blancos(ancho), ancho), capacidad);
+        return hastaBytes(primeros(utf8(l) + blancos(ancho), static_cast<std::size_t>(ancho)), capacidad);
     };
 }
 

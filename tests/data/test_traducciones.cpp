@@ -387,8 +387,10 @@ TEST(Traducciones, CadaFicheroComoSuOriginal) {
                 EXPECT_EQ(f.clave(n, b), f.clave(n, a));
                 EXPECT_EQ(sinBlancosFinales(b).empty(), sinBlancosFinales(a).empty());
                 EXPECT_LE(sinBlancosFinales(b).size(), ancho);
-                for (unsigned char ch : b)
+                for (const char letra : b) {
+                    const auto ch = static_cast<unsigned char>(letra);
                     EXPECT_FALSE((ch < 0x20 && ch != '\t') || (ch >= 0x80 && ch < 0xA0)) << int(ch);
+                }
                 // Galician prose shares whole sentences with Castilian ("Investigación
                 // oceanográfica."): in the hand-wrapped prose files only its codes and layout
                 // are checked.

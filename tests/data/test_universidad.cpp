@@ -112,7 +112,7 @@ TEST_F(Universidad, LosFicherosBinariosTienenElTamanoExacto) {
 
 TEST_F(Universidad, LasComunidadesYSusUniversidades) {
     ASSERT_GE(c().numComunida, 19);
-    for (int k = 1; k <= 19; ++k)
+    for (std::size_t k = 1; k <= 19; ++k)
         EXPECT_NE(recortar(columnasDesde(c().tablaComunida[k], 3)), "") << "community " << k;
     // "comuint": one education authority per community, its address from column 15,
     // whole within the 60 bytes the table keeps
@@ -129,7 +129,7 @@ TEST_F(Universidad, LasComunidadesYSusUniversidades) {
     const auto& u = c().lugares;
     ASSERT_GE(u.num, 1);
     ASSERT_LE(u.num, 255);  // a university number is one byte of "datcarn"
-    for (int k = 1; k <= u.num; ++k) {
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(u.num); ++k) {
         SCOPED_TRACE("lugar " + std::to_string(k) + ": " + std::string(u.nombres[k]));
         EXPECT_GE(u.codigos[k], 1);
         EXPECT_LE(u.codigos[k], 19);
@@ -388,13 +388,13 @@ TEST_F(Universidad, LasLineasCabenEnSusAnchos) {
 std::size_t secuenciaUtf8(const std::string& s) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const auto b = static_cast<unsigned char>(s[i]);
-        const int largo = b >= 0xC2 && b <= 0xDF   ? 2
-                          : b >= 0xE0 && b <= 0xEF ? 3
-                          : b >= 0xF0 && b <= 0xF4 ? 4
-                                                   : 0;
+        const std::size_t largo = b >= 0xC2 && b <= 0xDF   ? 2
+                                  : b >= 0xE0 && b <= 0xEF ? 3
+                                  : b >= 0xF0 && b <= 0xF4 ? 4
+                                                           : 0;
         if (!largo || i + largo > s.size()) continue;
         bool valida = true;
-        for (int k = 1; k < largo; ++k)
+        for (std::size_t k = 1; k < largo; ++k)
             valida = valida && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
         if (valida) return i;
     }

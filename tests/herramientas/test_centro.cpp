@@ -83,28 +83,60 @@ TEST(Centro, ConservaLosDemasBytes) {
     EXPECT_EQ(interpretarRegistro(leer(ruta)).nombreCentro, "IES Ejemplo");
 }
 
-TEST(Centro, Errores) {
+// A wrong command stops with its message and writes nothing; each row on a folder
+// of its own, reported by its name. In the arguments, "FICHERO" stands for the
+// configuration file and "SIN_CARPETA" for one in a folder that does not exist.
+namespace {
+
+struct OrdenMala {
+    const char* nombre;
+    std::vector<std::string> args;
+    const char* mensaje;
+};
+
+void PrintTo(const OrdenMala& o, std::ostream* os) {
+    *os << o.nombre;
+}
+
+const OrdenMala kOrdenesMalas[] = {
+    {"NombreDe51Letras",
+     {"--fichero", "FICHERO", "--nombre", std::string(51, 'a')},
+     "como mucho puede tener 50"},
+    {"NombreFueraDeLatin1", {"--fichero", "FICHERO", "--nombre", "Institut — Sant Andreu"}, "Latin-1"},
+    {"IdiomaFueraDeRango",
+     {"--fichero", "FICHERO", "--nombre", "IES", "--idioma", "4"},
+     "el idioma debe ser 0, 1, 2 o 3"},
+    {"IdiomaQueNoEsNumero",
+     {"--fichero", "FICHERO", "--nombre", "IES", "--idioma", "uno"},
+     "el idioma debe ser 0, 1, 2 o 3"},
+    {"CarpetaQueNoExiste", {"--fichero", "SIN_CARPETA", "--nombre", "IES"}, "no se puede escribir"},
+    {"MostrarSinFichero", {"--fichero", "FICHERO", "--show"}, "no se puede leer"},
+    {"OpcionSinValor", {"--fichero", "FICHERO", "--nombre"}, "falta el valor de --nombre"},
+    {"OpcionDesconocida", {"--desconocida"}, "opción desconocida"},
+};
+
+class OrdenesMalas : public ::testing::TestWithParam<OrdenMala> {};
+
+}  // namespace
+
+TEST_P(OrdenesMalas, SeRechazanSinEscribir) {
     CarpetaTemporal dir;
     const auto ruta = dir.ruta("clave15");
-    struct Caso {
-        std::vector<std::string> args;
-        const char* mensaje;
-    } casos[] = {
-        {{"--fichero", ruta, "--nombre", std::string(51, 'a')}, "como mucho puede tener 50"},
-        {{"--fichero", ruta, "--nombre", "Institut — Sant Andreu"}, "Latin-1"},
-        {{"--fichero", ruta, "--nombre", "IES", "--idioma", "4"}, "el idioma debe ser 0, 1, 2 o 3"},
-        {{"--fichero", ruta, "--nombre", "IES", "--idioma", "uno"}, "el idioma debe ser 0, 1, 2 o 3"},
-        {{"--fichero", dir.ruta("no/existe/clave15"), "--nombre", "IES"}, "no se puede escribir"},
-        {{"--fichero", ruta, "--show"}, "no se puede leer"},
-        {{"--fichero", ruta, "--nombre"}, "falta el valor de --nombre"},
-        {{"--desconocida"}, "opción desconocida"},
-    };
-    for (const auto& c : casos) {
-        auto o = ejecutar(c.args);
-        EXPECT_NE(o.codigo, 0) << c.mensaje;
-        EXPECT_NE(o.errores.find(c.mensaje), std::string::npos) << o.errores;
+    auto args = GetParam().args;
+    for (auto& a : args) {
+        if (a == "FICHERO") a = ruta;
+        if (a == "SIN_CARPETA") a = dir.ruta("no/existe/clave15");
     }
+    const auto o = ejecutar(args);
+    EXPECT_NE(o.codigo, 0);
+    EXPECT_NE(o.errores.find(GetParam().mensaje), std::string::npos) << o.errores;
     EXPECT_FALSE(std::filesystem::exists(ruta));
+}
+
+INSTANTIATE_TEST_SUITE_P(Centro, OrdenesMalas, ::testing::ValuesIn(kOrdenesMalas),
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
+
+TEST(Centro, LaAyudaNombraLasOpciones) {
     auto ayuda = ejecutar({"--help"});
     EXPECT_EQ(ayuda.codigo, 0);
     EXPECT_NE(ayuda.salida.find("--idioma"), std::string::npos);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 using namespace talvira;
 
@@ -93,34 +94,80 @@ TEST_F(Compilacion, RegistrosGruposYLugares) {
     EXPECT_TRUE(avisos.mensajes.empty());
 }
 
-TEST_F(Compilacion, FuentesBinariasMalas) {
-    struct Caso {
-        const char* fichero;
-        const char* contenido;
-        const char* mensaje;
-    } casos[] = {
-        {"datgrados.tsv", "351\t1\t0\t0\t0\t0\t0\t0\t0\t0\t1\t0\t0\t0\t0\n", "datgrados.tsv:1"},
-        {"datgrados.tsv", "1\t1\t0\n", "missing field"},
-        {"datgrados.tsv",
-         "1\t1\t0\t0\t0\t0\t0\t0\t0\t0\t1\t0\t0\t0\t0\n1\t1\t0\t0\t0\t0\t0\t0\t0\t0\t1\t0\t0\t0\t0\n",
-         "given twice"},
-        {"datcarn.tsv", "1\t2\t30,0\n", "bad mark"},
-        {"datcarn.tsv", "1\t2\tocho\n", "bad mark"},
-        {"datgrub.tsv", "4\t1\t1\n", "outside 1..3"},
-        {"datluggs.tsv",
-         "1\t1\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16\t17\t18\t19\t20\t21\t22\t23\t24\t25\t26"
-         "\n",
-         "more than 25 items"},
-    };
-    for (const auto& c : casos) {
-        CarpetaTemporal otra;
-        otra.escribir(c.fichero, c.contenido);
-        std::string mensaje;
-        try {
-            compilarDatos(otra.ruta(), programa.ruta());
-        } catch (const ErrorDatos& e) {
-            mensaje = e.mensaje;
-        }
-        EXPECT_NE(mensaje.find(c.mensaje), std::string::npos) << c.fichero << ": " << mensaje;
+// A bad binary source stops the build with its file and what is wrong; each row
+// its own source folder, reported by its name.
+namespace {
+
+struct FuenteMala {
+    const char* nombre;
+    const char* fichero;
+    const char* contenido;
+    const char* mensaje;
+};
+
+void PrintTo(const FuenteMala& f, std::ostream* os) {
+    *os << f.nombre;
+}
+
+const FuenteMala kFuentesMalas[] = {
+    {"RegistroFueraDeLaTabla", "datgrados.tsv", "351\t1\t0\t0\t0\t0\t0\t0\t0\t0\t1\t0\t0\t0\t0\n",
+     "datgrados.tsv:1"},
+    {"CampoQueFalta", "datgrados.tsv", "1\t1\t0\n", "missing field"},
+    {"RegistroRepetido", "datgrados.tsv",
+     "1\t1\t0\t0\t0\t0\t0\t0\t0\t0\t1\t0\t0\t0\t0\n1\t1\t0\t0\t0\t0\t0\t0\t0\t0\t1\t0\t0\t0\t0\n",
+     "given twice"},
+    {"NotaFueraDeRango", "datcarn.tsv", "1\t2\t30,0\n", "bad mark"},
+    {"NotaQueNoEsNumero", "datcarn.tsv", "1\t2\tocho\n", "bad mark"},
+    {"BloqueFueraDeRango", "datgrub.tsv", "4\t1\t1\n", "outside 1..3"},
+    {"ListaDemasiadoLarga", "datluggs.tsv",
+     "1\t1\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16\t17\t18\t19\t20\t21\t22\t23\t24\t25\t26"
+     "\n",
+     "more than 25 items"},
+};
+
+class FuentesBinariasMalas : public ::testing::TestWithParam<FuenteMala> {};
+
+}  // namespace
+
+TEST_P(FuentesBinariasMalas, DetienenLaCompilacion) {
+    const auto& c = GetParam();
+    CarpetaTemporal fuentes, programa;
+    fuentes.escribir(c.fichero, c.contenido);
+    std::string mensaje;
+    try {
+        compilarDatos(fuentes.ruta(), programa.ruta());
+    } catch (const ErrorDatos& e) {
+        mensaje = e.mensaje;
     }
+    EXPECT_NE(mensaje.find(c.mensaje), std::string::npos) << c.fichero << ": " << mensaje;
+}
+
+INSTANTIATE_TEST_SUITE_P(Compilacion, FuentesBinariasMalas, ::testing::ValuesIn(kFuentesMalas),
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
+
+// The build learns the files the data set makes from what the compiler returns:
+// every one of them, written or already there, and nothing else.
+TEST_F(Compilacion, DevuelveCadaFicheroQueHace) {
+    fuentes.escribir("comunida", "01Andalucía\n");
+    fuentes.escribir("grados.txt", "España\n");
+    fuentes.escribir("catVal/textos", "Cap\n");
+    fuentes.escribir("provincias.tsv", "1\t37\tplan para los editores\n");
+    fuentes.escribir("datgrub.tsv", "1\t1\t4\t5\n");
+    fuentes.escribir("pdf-src/ponderaciones.tsv", "universidad\tuma.es\tx\n");
+    fuentes.escribir("README.md", "no se instala\n");
+    namespace fs = std::filesystem;
+    auto nombres = [&](const std::vector<fs::path>& rutas) {
+        std::set<std::string> r;
+        for (const auto& p : rutas) r.insert(fs::relative(p, programa.ruta()).generic_string());
+        return r;
+    };
+    const std::set<std::string> esperados = {"comunida", "grados.txt", "catVal/textos", "datgrub",
+                                             "ponderac"};
+    EXPECT_EQ(nombres(compilarDatos(fuentes.ruta(), programa.ruta())), esperados);
+    std::vector<fs::path> enCarpeta;
+    for (const auto& e : fs::recursive_directory_iterator(programa.ruta()))
+        if (e.is_regular_file()) enCarpeta.push_back(e.path());
+    EXPECT_EQ(nombres(enCarpeta), esperados);
+    // A second run writes nothing new and still names them all.
+    EXPECT_EQ(nombres(compilarDatos(fuentes.ruta(), programa.ruta())), esperados);
 }

@@ -94,7 +94,7 @@ private slots:
         const int titulo = filas[static_cast<std::size_t>(fila)].titulo;
         QCOMPARE(u->ListFPExpli->item(0)->text(), QStringLiteral("    ") + T(271));
         QCOMPARE(u->ListFPExpli->item(1)->text(),
-                 qtexto(talvira::jobs(c(), talvira::TipoFp::basica, titulo)[0]));
+                 qtexto(talvira::salidasProfesionales(c(), talvira::TipoFp::basica, titulo)[0]));
 
         // The title: its name over the map, its three views.
         fp->ListTitFPMouseUp(fila);
@@ -107,8 +107,8 @@ private slots:
         QCOMPARE(u->PanelSelTit->text(), T(29));
         QVERIFY(u->Listsel->count() > 3);
         fp->botAsigClick();
-        QVERIFY(
-            lineas(u->Listsel).contains(qtexto(talvira::modules(c(), talvira::TipoFp::basica, titulo)[0])));
+        QVERIFY(lineas(u->Listsel)
+                    .contains(qtexto(talvira::modulosDeTitulo(c(), talvira::TipoFp::basica, titulo)[0])));
         fp->BotTraClick();
         QCOMPARE(u->PanelSelTit->text(), T(312));
         QCOMPARE(u->Listsel->item(1)->text(), QStringLiteral("  ") + T(199));
@@ -157,7 +157,7 @@ private slots:
         int lugaresConPcpi = 0;
         for (int lista = 1; lista <= 4; ++lista)
             for (int p = 1; p <= talvira::numLugares(c(), lista); ++p)
-                for (int t : talvira::titlesAt(c(), talvira::TipoFp::basica, lista, p)) {
+                for (int t : talvira::titulosDeLugar(c(), talvira::TipoFp::basica, lista, p)) {
                     QVERIFY(t >= 1 && t <= c().numFpBasica);
                     QVERIFY(!talvira::recortar(talvira::filaTituloBasica(c(), t)).empty());
                     ++lugaresConPcpi;

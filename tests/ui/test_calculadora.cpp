@@ -92,25 +92,33 @@ private slots:
         QVERIFY(pasos.contains(qtexto(recortar(nombreUniversidad(c(), publica->universidad)))));
     }
 
+    void unaNotaFueraDeLaEscalaSeRechaza_data() {
+        QTest::addColumn<QString>("media");
+        QTest::addColumn<QString>("general");
+        QTest::addColumn<int>("texto");
+        QTest::newRow("average above 10")
+            << QStringLiteral("11") << QStringLiteral("7") << textosNota::kNotaFuera;
+        QTest::newRow("average not a number")
+            << QStringLiteral("siete") << QStringLiteral("7") << textosNota::kNotaFuera;
+        QTest::newRow("average below 5")
+            << QStringLiteral("4,5") << QStringLiteral("7") << textosNota::kMediaFuera;
+        QTest::newRow("general part missing") << QStringLiteral("7") << QString() << textosNota::kNotaFuera;
+    }
     void unaNotaFueraDeLaEscalaSeRechaza() {
-        const struct {
-            const char* media;
-            const char* general;
-            int texto;
-        } casos[] = {{"11", "7", textosNota::kNotaFuera},
-                     {"siete", "7", textosNota::kNotaFuera},
-                     {"4,5", "7", textosNota::kMediaFuera},
-                     {"7", "", textosNota::kNotaFuera}};
-        for (const auto& caso : casos) {
-            inst->plataforma.mensajes.clear();
-            calcular(QString::fromLatin1(caso.media), QString::fromLatin1(caso.general));
-            QCOMPARE(inst->plataforma.mensajes, QStringList{T(caso.texto)});
-            QVERIFY(!nota()->notas().has_value());
-        }
-        // The same subject twice.
+        QFETCH(QString, media);
+        QFETCH(QString, general);
+        QFETCH(int, texto);
+        inst->plataforma.mensajes.clear();
+        calcular(media, general);
+        QCOMPARE(inst->plataforma.mensajes, QStringList{T(texto)});
+        QVERIFY(!nota()->notas().has_value());
+    }
+
+    void unaMateriaRepetidaSeRechaza() {
         inst->plataforma.mensajes.clear();
         calcular("7", "7", "Biología", "6", "Biología", "8");
         QCOMPARE(inst->plataforma.mensajes, QStringList{T(textosNota::kRepetida)});
+        QVERIFY(!nota()->notas().has_value());
     }
 
     void losGradosAlAlcanceEnUnaComunidad() {

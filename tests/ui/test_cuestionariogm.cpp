@@ -71,7 +71,7 @@ class TestCuestionarioGm : public QObject {
         const auto& titulos = f3->cuestionario().titulos();
         for (std::size_t r = 0; r < titulos.size(); ++r)
             for (int k = 1; k <= talvira::kComunidades; ++k)
-                if (talvira::communityOffers(c(), talvira::TipoFp::medio, titulos[r], k))
+                if (talvira::comunidadOfrece(c(), talvira::TipoFp::medio, titulos[r], k))
                     return {static_cast<int>(r), k};
         return {-1, 0};
     }
@@ -148,7 +148,7 @@ private slots:
         const auto titulos = talvira::titulosDeCampos(
             c(), {elegidos[std::size_t{kCampos[0]}], elegidos[std::size_t{kCampos[1]}]});
         QStringList nombres;
-        for (int t : titulos) nombres << qtexto(talvira::titleName(c(), talvira::TipoFp::medio, t));
+        for (int t : titulos) nombres << qtexto(talvira::nombreDeTitulo(c(), talvira::TipoFp::medio, t));
         QCOMPARE(lineas(u->ListGM), nombres);
         QVERIFY(!nombres.isEmpty());
 
@@ -290,7 +290,7 @@ private slots:
         f3->ListGMMouseUp(talvira::kInteresLugares - 1);
         f3->BitFleGMdeClick();
         QCOMPARE(f3->pantalla(), TForm3::Pantalla::lugares);
-        QVERIFY(!c().modoCuestionarioGM);
+        QVERIFY(!f3->modoCuestionarioGM());
         QVERIFY(u->mapa->isVisible() && u->BotRetrocederFP->isVisible());
         for (QWidget* w : {static_cast<QWidget*>(u->ListGM), static_cast<QWidget*>(u->BotSalirCues),
                            static_cast<QWidget*>(u->BitFleGMde), static_cast<QWidget*>(u->LabAyuGM)})
@@ -316,7 +316,7 @@ private slots:
         c().nombreAlumno = "Lucía";
         f3->BotSalirCuesClick();
         QVERIFY(!f3->isVisible() && prog.menu->isVisible());
-        QVERIFY(!c().modoCuestionarioGM);
+        QVERIFY(!f3->modoCuestionarioGM());
         QVERIFY(c().nombreAlumno.empty());
         QVERIFY(!u->BitFleGMiz->isVisible() && !u->ListGM2->isVisible());
 

@@ -13,6 +13,7 @@
 #include "core/configuracion.h"
 #include "core/direcciones.h"
 #include "core/fichero.h"
+#include "core/listasimagenes.h"
 #include "core/texto.h"
 #include "core/universidad.h"
 #include "instalacion_prueba.h"
@@ -24,7 +25,6 @@
 #include "ui_pasarelaFP.h"
 #include "ui_principal.h"
 #include "ventanas_prueba.h"
-#include "widgets/listasimagenes.h"
 #include "widgets/textoplano.h"
 
 #include <QBuffer>
@@ -32,7 +32,6 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
-#include <QPointer>
 #include <QToolTip>
 #include <QtTest>
 
@@ -283,6 +282,7 @@ private:
 // copied. The start-up and the creation of the windows run when the test says.
 struct Instalacion : CarpetaPrograma {
     std::unique_ptr<TBienvenida> bienvenida;
+    std::unique_ptr<ProgramaCreado> programa;  // deleted before the splash
     bool errorTrasArranque = false;
 
     Instalacion() {
@@ -298,15 +298,6 @@ struct Instalacion : CarpetaPrograma {
                 QFile::link(origen, ruta(relativa));
         }
     }
-    ~Instalacion() {
-        // The explorer first (it uses the others), then every window left.
-        delete ventanas.form1;
-        QList<QPointer<QWidget>> resto;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!w->parentWidget() && w != bienvenida.get()) resto << w;
-        for (auto& w : resto) delete w.data();
-        ventanas = Ventanas{};
-    }
     void arrancar() {
         CarpetaPrograma::arrancar();
         errorTrasArranque = comunes->errorCarga;
@@ -315,8 +306,7 @@ struct Instalacion : CarpetaPrograma {
     void crearVentanas() {
         bienvenida = std::make_unique<TBienvenida>(*comunes, recursos);
         ventanas.bienvenida = bienvenida.get();
-        for (const auto& paso : pasosCreacion())
-            if (paso.crear) paso.crear(entorno);
+        programa = std::make_unique<ProgramaCreado>(entorno);
     }
     void arrancarYCrear() {
         arrancar();
@@ -647,8 +637,9 @@ void pasear(Instalacion& i) {
         f1->ListramasClick(rama);
         // The first degree of the list, and a heading.
         for (int fila = 0; fila < u.listgrados->count(); ++fila) {
-            if (fila < static_cast<int>(f1->estado().lineaAGrado.size()) &&
-                f1->estado().lineaAGrado[fila] > 0) {
+            const auto& lineaAGrado = f1->estado().lineaAGrado;
+            if (static_cast<std::size_t>(fila) < lineaAGrado.size() &&
+                lineaAGrado[static_cast<std::size_t>(fila)] > 0) {
                 f1->carreras().listgradosClick(fila);
                 botonesDeGrado();
                 break;
@@ -745,11 +736,11 @@ QStringList textos(const QListWidget* l) {
 
 // TALVIRA_TROZO="k/n" keeps the rows whose place in the table is k modulo n: the
 // build runs the table as n test entries side by side.
-bool enEsteTrozo(int fila) {
+bool enEsteTrozo(std::size_t fila) {
     const QList<QByteArray> partes = qgetenv("TALVIRA_TROZO").split('/');
     if (partes.size() != 2) return true;
-    const int n = partes[1].toInt();
-    return n <= 0 || fila % n == partes[0].toInt();
+    const uint n = partes[1].toUInt();
+    return n == 0 || fila % n == partes[0].toUInt();
 }
 
 QStringList columna0(const QTableWidget* t) {
@@ -810,7 +801,7 @@ private slots:
         };
         for (const auto& [d, lista] : hostiles)
             for (const auto& f : lista) filas.emplace_back(f, d);
-        for (int i = 0; i < static_cast<int>(filas.size()); ++i) {
+        for (std::size_t i = 0; i < filas.size(); ++i) {
             const auto& [f, d] = filas[i];
             if (!enEsteTrozo(i)) continue;
             const QString nombre = f == kDocumentos   ? QStringLiteral("pdf/*")
@@ -1198,7 +1189,7 @@ private slots:
         f1->BotRetrocederClick();
         f1->menunuevo1Click();
         f1->carreras().elegirGrado(gradoLlamado(c, "Medicina"));
-        for (int k = 1; k <= 19; ++k)
+        for (std::size_t k = 1; k <= 19; ++k)
             if (k != 3) QVERIFY(!f1->estado().presente[k]);
         pasear(inst);
         QCOMPARE(inst.plataforma.mensajes, QStringList());

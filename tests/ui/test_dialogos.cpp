@@ -18,36 +18,49 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+#include <vector>
+
 class TestDialogos : public QObject {
     Q_OBJECT
 
-private slots:
-    void laCajaDePreguntas() {
-        InstalacionPrueba inst;
-        QVERIFY(inst.arrancado);
-        TForm4 caja(inst.entorno);
-        QCOMPARE(caja.windowTitle(), QStringLiteral("IES Ejemplo"));
-        QCOMPARE(caja.findChild<QPushButton*>("ShadowSi")->text(),
-                 QString::fromStdString(inst.comunes->textos.t(141)));
-
-        struct Caso {
-            const char* accion;
-            std::function<void(QDialog&)> hacer;
-            bool si;
-        } casos[] = {
+    // How the student answers the question box, and whether that is a yes.
+    struct Respuesta {
+        const char* accion;
+        std::function<void(QDialog&)> hacer;
+        bool si;
+    };
+    static const std::vector<Respuesta>& respuestas() {
+        static const std::vector<Respuesta> r = {
             {"Enter", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }, true},
             {"Escape", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, false},
             {"close box", [](QDialog& d) { d.close(); }, false},
             {"No", [](QDialog& d) { d.findChild<QPushButton*>("ShadowNo")->click(); }, false},
             {"Yes", [](QDialog& d) { d.findChild<QPushButton*>("ShadowSi")->click(); }, true},
         };
-        for (const auto& c : casos) {
-            inst.plataforma.accionModal = [&](QDialog& d) {
-                d.show();
-                c.hacer(d);
-            };
-            QCOMPARE(caja.preguntar(QStringLiteral("¿Seguro?")), c.si);
-        }
+        return r;
+    }
+
+private slots:
+    void laCajaDePreguntas_data() {
+        QTest::addColumn<int>("fila");
+        for (std::size_t i = 0; i < respuestas().size(); ++i)
+            QTest::newRow(respuestas()[i].accion) << static_cast<int>(i);
+    }
+    void laCajaDePreguntas() {
+        QFETCH(int, fila);
+        const auto& respuesta = respuestas()[static_cast<std::size_t>(fila)];
+        InstalacionPrueba inst;
+        QVERIFY(inst.arrancado);
+        TForm4 caja(inst.entorno);
+        QCOMPARE(caja.windowTitle(), QStringLiteral("IES Ejemplo"));
+        QCOMPARE(caja.findChild<QPushButton*>("ShadowSi")->text(),
+                 QString::fromStdString(inst.comunes->textos.t(141)));
+        inst.plataforma.accionModal = [&](QDialog& d) {
+            d.show();
+            respuesta.hacer(d);
+        };
+        QCOMPARE(caja.preguntar(QStringLiteral("¿Seguro?")), respuesta.si);
     }
 
     void elNombreSePideHastaQueSeEscribe() {
@@ -95,81 +108,89 @@ private slots:
 
     // The program's save dialog: a name typed without its suffix gets it, and a
     // file that exists under that final name is replaced only after a Yes.
+    void elDialogoDeGuardarPreguntaAntesDeReemplazar_data() {
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<bool>("reemplaza");
+        QTest::newRow("No") << int(QMessageBox::No) << false;
+        QTest::newRow("Yes") << int(QMessageBox::Yes) << true;
+    }
     void elDialogoDeGuardarPreguntaAntesDeReemplazar() {
+        QFETCH(int, respuesta);
+        QFETCH(bool, reemplaza);
         QTemporaryDir dir;
         QFile existente(dir.filePath(QStringLiteral("informe.TXT")));
         QVERIFY(existente.open(QIODevice::WriteOnly));
         existente.close();
-        const struct {
-            QMessageBox::StandardButton respuesta;
-            QString elegido;
-        } casos[] = {{QMessageBox::No, QString()}, {QMessageBox::Yes, existente.fileName()}};
         PlataformaQt plataforma;
-        for (const auto& caso : casos) {
-            // The student types "informe" and confirms; answers the question; and,
-            // back in the dialog after a No, cancels it.
-            bool escrito = false;
-            int preguntas = 0;
-            QTimer alumno;
-            QObject::connect(&alumno, &QTimer::timeout, [&] {
-                QWidget* activo = QApplication::activeModalWidget();
-                if (auto* caja = qobject_cast<QMessageBox*>(activo)) {
-                    ++preguntas;
-                    caja->button(caso.respuesta)->click();
-                } else if (auto* dialogo = qobject_cast<QFileDialog*>(activo)) {
-                    if (!escrito)
-                        dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-                            ->setText(QStringLiteral("informe"));
-                    QMetaObject::invokeMethod(dialogo, escrito ? "reject" : "accept", Qt::QueuedConnection);
-                    escrito = true;
-                }
-            });
-            alumno.start(20);
-            const QString elegido = plataforma.dialogoGuardar(
-                nullptr, QStringLiteral("Guardar"), dir.filePath(QStringLiteral("otro.TXT")),
-                QStringLiteral("Texto (*.TXT *.txt)"), QStringLiteral("TXT"));
-            alumno.stop();
-            QCOMPARE(preguntas, 1);
-            QCOMPARE(elegido, caso.elegido);
-        }
+        // The student types "informe" and confirms; answers the question; and,
+        // back in the dialog after a No, cancels it.
+        bool escrito = false;
+        int preguntas = 0;
+        QTimer alumno;
+        QObject::connect(&alumno, &QTimer::timeout, [&] {
+            QWidget* activo = QApplication::activeModalWidget();
+            if (auto* caja = qobject_cast<QMessageBox*>(activo)) {
+                ++preguntas;
+                caja->button(static_cast<QMessageBox::StandardButton>(respuesta))->click();
+            } else if (auto* dialogo = qobject_cast<QFileDialog*>(activo)) {
+                if (!escrito)
+                    dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                        ->setText(QStringLiteral("informe"));
+                QMetaObject::invokeMethod(dialogo, escrito ? "reject" : "accept", Qt::QueuedConnection);
+                escrito = true;
+            }
+        });
+        alumno.start(20);
+        const QString elegido = plataforma.dialogoGuardar(
+            nullptr, QStringLiteral("Guardar"), dir.filePath(QStringLiteral("otro.TXT")),
+            QStringLiteral("Texto (*.TXT *.txt)"), QStringLiteral("TXT"));
+        alumno.stop();
+        QCOMPARE(preguntas, 1);
+        QCOMPARE(elegido, reemplaza ? existente.fileName() : QString());
     }
 
     // Qt's own buttons and dialogs speak the interface language: Qt's translation,
     // else the program's own one, else Castilian.
-    void losDialogosDeQtNoHablanIngles() {
+    void losDialogosDeQtNoHablanIngles_data() {
         const QString propias = QStringLiteral(TALVIRA_APP_DIR "/qt");
-        const struct {
-            const char* carpeta;
-            QString carpetaPropia;
-            const char* cancelar;
-            const char* nombreFichero;
-        } casos[] = {
-            {"", propias, "Cancelar", "&Nombre de fichero:"},
-            {"catVal/", propias, "Cancel\u00b7la", "&Nom de fitxer:"},
-            {"galego/", propias, "Cancelar", "&Nome do ficheiro:"},
-            {"euskera/", propias, "Utzi", "Fitxategi-&izena:"},
-            {"galego/", QString(), "Cancelar", "&Nombre de fichero:"},
-            {"euskera/", QStringLiteral("/nonexistent"), "Cancelar", "&Nombre de fichero:"},
-        };
-        for (const auto& caso : casos) {
-            const QString nombre = QString::fromUtf8(caso.carpeta) + QLatin1Char(' ') + caso.carpetaPropia;
-            QVERIFY2(instalarTraduccionesQt(*QCoreApplication::instance(), caso.carpeta, caso.carpetaPropia),
-                     qPrintable(nombre));
-            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
-                     QString::fromUtf8(caso.cancelar));
-            // The save dialog the program opens, built after the language is chosen.
-            QFileDialog dialogo;
-            dialogo.setOption(QFileDialog::DontUseNativeDialog);
-            dialogo.setAcceptMode(QFileDialog::AcceptSave);
-            const auto* etiqueta = dialogo.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
-            QVERIFY(etiqueta);
-            QCOMPARE(etiqueta->text(), QString::fromUtf8(caso.nombreFichero));
-            const auto* botones = dialogo.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-            QVERIFY(botones);
-            QStringList textos;
-            for (const auto* b : botones->buttons()) textos << b->text();
-            QVERIFY2(textos.contains(QString::fromUtf8(caso.cancelar)), qPrintable(textos.join(u'|')));
-        }
+        QTest::addColumn<QString>("carpeta");
+        QTest::addColumn<QString>("carpetaPropia");
+        QTest::addColumn<QString>("cancelar");
+        QTest::addColumn<QString>("nombreFichero");
+        QTest::newRow("Castilian") << QStringLiteral("") << propias << QStringLiteral("Cancelar")
+                                   << QStringLiteral("&Nombre de fichero:");
+        QTest::newRow("Catalan") << QStringLiteral("catVal/") << propias << QStringLiteral("Cancel\u00b7la")
+                                 << QStringLiteral("&Nom de fitxer:");
+        QTest::newRow("Galician") << QStringLiteral("galego/") << propias << QStringLiteral("Cancelar")
+                                  << QStringLiteral("&Nome do ficheiro:");
+        QTest::newRow("Basque") << QStringLiteral("euskera/") << propias << QStringLiteral("Utzi")
+                                << QStringLiteral("Fitxategi-&izena:");
+        QTest::newRow("Galician, no own translations")
+            << QStringLiteral("galego/") << QString() << QStringLiteral("Cancelar")
+            << QStringLiteral("&Nombre de fichero:");
+        QTest::newRow("Basque, own folder missing")
+            << QStringLiteral("euskera/") << QStringLiteral("/nonexistent") << QStringLiteral("Cancelar")
+            << QStringLiteral("&Nombre de fichero:");
+    }
+    void losDialogosDeQtNoHablanIngles() {
+        QFETCH(QString, carpeta);
+        QFETCH(QString, carpetaPropia);
+        QFETCH(QString, cancelar);
+        QFETCH(QString, nombreFichero);
+        QVERIFY(instalarTraduccionesQt(*QCoreApplication::instance(), carpeta.toStdString(), carpetaPropia));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancelar);
+        // The save dialog the program opens, built after the language is chosen.
+        QFileDialog dialogo;
+        dialogo.setOption(QFileDialog::DontUseNativeDialog);
+        dialogo.setAcceptMode(QFileDialog::AcceptSave);
+        const auto* etiqueta = dialogo.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
+        QVERIFY(etiqueta);
+        QCOMPARE(etiqueta->text(), nombreFichero);
+        const auto* botones = dialogo.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QVERIFY(botones);
+        QStringList textos;
+        for (const auto* b : botones->buttons()) textos << b->text();
+        QVERIFY2(textos.contains(cancelar), qPrintable(textos.join(u'|')));
     }
 };
 

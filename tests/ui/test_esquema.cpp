@@ -137,10 +137,11 @@ private slots:
         esquemaCompleto();
         // topic 23 with the lines of topic 20; 9 lines or more open the long list
         QTest::mouseClick(esquema->botonNodo(4), Qt::LeftButton);
-        const QStringList tema = enQt(talvira::listaTema(c(), 23));
+        const auto lineasTema = talvira::listaTema(c(), 23);
+        const QStringList tema = enQt(lineasTema);
         QCOMPARE(lineas(esquema->List_Sel()), tema);
         QVERIFY(esquema->List_Sel()->isVisible());
-        QCOMPARE(esquema->rectanguloLista().height(), talvira::listaLarga(tema.size()) ? 225 : 150);
+        QCOMPARE(esquema->rectanguloLista().height(), talvira::listaLarga(lineasTema.size()) ? 225 : 150);
         QVERIFY(!esquema->botContextual()->isVisible());
         // the next node click only closes the list; the one after acts
         QTest::mouseClick(esquema->botonNodo(25), Qt::LeftButton);
@@ -151,7 +152,8 @@ private slots:
         QCOMPARE(materias, enQt(talvira::listaMaterias(c(), c().textos(65), 2014038)));
         QVERIFY(materias.size() > 4);
         // a heading line is maroon
-        const int encabezado = materias.indexOf(QRegularExpression(QStringLiteral(" \\S.*")));
+        const auto encabezado =
+            static_cast<int>(materias.indexOf(QRegularExpression(QStringLiteral(" \\S.*"))));
         QVERIFY(encabezado > 1);
         QCOMPARE(esquema->List_Sel()->item(encabezado)->foreground().color(), QColor(0x80, 0x00, 0x00));
         QTest::mouseClick(esquema->BotCerrarV(), Qt::LeftButton);

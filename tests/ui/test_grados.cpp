@@ -70,7 +70,8 @@ private slots:
         const QStringList grados = columna(u->GridNotas, 0);
         QVERIFY(grados.size() > 16);
         QCOMPARE(grados.first().trimmed(), QString::fromStdString("-   " + c().textos.t(515)));
-        const int medicina = grados.indexOf(QRegularExpression(QStringLiteral("^Medicina +$")));
+        const auto medicina =
+            static_cast<int>(grados.indexOf(QRegularExpression(QStringLiteral("^Medicina +$"))));
         QVERIFY(medicina > 0);
         QVERIFY(QRegularExpression(QStringLiteral("^ [ 1]\\d,\\d$"))
                     .match(columna(u->GridNotas, 1)[medicina])
@@ -276,7 +277,7 @@ private slots:
         QTest::mouseClick(f6->ui()->ButtonCorte8, Qt::LeftButton);
         QCOMPARE(f6->ui()->LabelMasde->text(), textoEnUnaLinea(f6->ui()->ButtonCorte8->text()));
         const QStringList corte = columna(f6->ui()->L, 0);
-        const int fila = corte.indexOf(QStringLiteral("Medicina"));
+        const auto fila = static_cast<int>(corte.indexOf(QStringLiteral("Medicina")));
         QVERIFY(fila >= 0);
         f6->LClick(fila);
         QCOMPARE(f6->ui()->LabelCorte3->text(), QStringLiteral("Medicina"));
@@ -331,8 +332,7 @@ private slots:
         // The program's own creation steps, on a fresh installation.
         InstalacionPrueba otra;
         QVERIFY(otra.arrancado);
-        for (const auto& paso : pasosCreacion())
-            if (paso.crear) paso.crear(otra.entorno);
+        ProgramaCreado todas(otra.entorno);
         auto* principal = otra.ventanas.form0;
         auto* explorador = otra.ventanas.form1;
         QVERIFY(principal && explorador && otra.ventanas.form6 && otra.ventanas.form7);
@@ -343,9 +343,6 @@ private slots:
         QVERIFY(explorador->isVisible());
         QVERIFY(explorador->ui()->PanelMenu->isVisible());
         QVERIFY(!principal->isVisible());
-        borrarExplorador(otra.ventanas);
-        delete otra.ventanas.form4;
-        delete principal;
     }
 
     void laPreguntaDeSalida() {

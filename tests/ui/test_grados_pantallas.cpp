@@ -396,8 +396,7 @@ private slots:
         // The program's own creation steps, which wire the statistics button.
         InstalacionPrueba otra;
         QVERIFY(otra.arrancado);
-        for (const auto& paso : pasosCreacion())
-            if (paso.crear) paso.crear(otra.entorno);
+        ProgramaCreado todas(otra.entorno);
         auto* explorador = otra.ventanas.form1;
         auto* estadisticas = otra.ventanas.formEstGra;
         QVERIFY(explorador && estadisticas);
@@ -411,13 +410,6 @@ private slots:
         QVERIFY(!estadisticas->isVisible());
         QVERIFY(explorador->isVisible());
         QVERIFY(explorador->ui()->PanelMenu->isVisible());
-        delete explorador;
-        delete otra.ventanas.form7;
-        delete estadisticas;
-        delete otra.ventanas.form6;
-        delete otra.ventanas.formmenu;
-        delete otra.ventanas.form4;
-        delete otra.ventanas.form0;
     }
 };
 

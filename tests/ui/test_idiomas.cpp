@@ -19,7 +19,6 @@
 #include <QDirIterator>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -27,6 +26,7 @@ namespace {
 // The test installation with the language chosen in its configuration.
 struct InstalacionEnIdioma : CarpetaPrograma {
     std::unique_ptr<TBienvenida> bienvenida;
+    std::unique_ptr<ProgramaCreado> programa;  // deleted before the splash
 
     explicit InstalacionEnIdioma(std::uint8_t idioma) {
         enlazarDatos();
@@ -39,17 +39,8 @@ struct InstalacionEnIdioma : CarpetaPrograma {
         if (!arrancado) return;
         bienvenida = std::make_unique<TBienvenida>(*comunes, recursos);
         ventanas.bienvenida = bienvenida.get();
-        for (const auto& paso : pasosCreacion())
-            if (paso.crear) paso.crear(entorno);
+        programa = std::make_unique<ProgramaCreado>(entorno);
         ventanas.orientador = new TFormOrientador(entorno);  // built when first opened
-    }
-    ~InstalacionEnIdioma() {
-        delete ventanas.form1;  // the explorer first: it uses the others
-        QList<QPointer<QWidget>> resto;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!w->parentWidget() && w != bienvenida.get()) resto << w;
-        for (auto& w : resto) delete w.data();
-        ventanas = Ventanas{};
     }
 };
 

@@ -309,7 +309,8 @@ private slots:
         QCOMPARE(diagnostico[12], T(202));
         QVERIFY(!f2->primeraParteSuperada());
         f2->BotContinuarClick();
-        QVERIFY(c().modoCuestionarioGM);
+        QVERIFY(inst->ventanas.form3->modoCuestionarioGM());
+        QCOMPARE(inst->ventanas.form3->pantalla(), TForm3::Pantalla::intereses);
         QVERIFY(inst->ventanas.form3->isVisible());
         QVERIFY(!f2->isVisible());
     }
@@ -319,7 +320,8 @@ private slots:
         c().nombreAlumno = "Ana";
         f2->BotCuestio2Click();
         QVERIFY(c().nombreAlumno.empty());
-        QVERIFY(c().modoCuestionarioGM);
+        QVERIFY(inst->ventanas.form3->modoCuestionarioGM());
+        QCOMPARE(inst->ventanas.form3->pantalla(), TForm3::Pantalla::intereses);
         QVERIFY(inst->ventanas.form3->isVisible());
         QVERIFY(!f2->isVisible());
     }

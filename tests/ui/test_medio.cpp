@@ -91,14 +91,14 @@ private slots:
         f3->ListPreFamMouseUp(1);
         QVERIFY(u->ListTit->isVisible());
         const auto titulos =
-            talvira::titlesOfHeader(c(), talvira::TipoFp::medio, c().gruposGm.cabeceras[1][1]);
+            talvira::titulosDeCabecera(c(), talvira::TipoFp::medio, c().gruposGm.cabeceras[1][1]);
         QCOMPARE(u->ListTit->count(), static_cast<int>(titulos.size()));
         QVERIFY(u->Labeltitulo->text().startsWith(familias[1] + QStringLiteral(" - ") + T(307)));
 
         // The first of them taught in Andalucía.
         int fila = 0;
         while (fila < static_cast<int>(titulos.size()) &&
-               !talvira::communityOffers(c(), talvira::TipoFp::medio, titulos[static_cast<std::size_t>(fila)],
+               !talvira::comunidadOfrece(c(), talvira::TipoFp::medio, titulos[static_cast<std::size_t>(fila)],
                                          1))
             ++fila;
         QVERIFY(fila < static_cast<int>(titulos.size()));
@@ -109,11 +109,11 @@ private slots:
         QVERIFY(!u->ListPreFam->isVisible());
         QVERIFY(u->PanelEstrellas->isVisible());
         for (QWidget* b : {u->BotRequisitos, u->BotPuesto, u->botAsig}) QVERIFY(b->isVisible());
-        const QString nombre = qtexto(talvira::titleName(c(), talvira::TipoFp::medio, titulo));
+        const QString nombre = qtexto(talvira::nombreDeTitulo(c(), talvira::TipoFp::medio, titulo));
         QCOMPARE(u->PanelCarSel->text(), nombre);
         int noOfrece = 0;
         for (int k = 1; k <= talvira::kComunidades; ++k) {
-            QCOMPARE(f3->ofreceTitulo(k), talvira::communityOffers(c(), talvira::TipoFp::medio, titulo, k));
+            QCOMPARE(f3->ofreceTitulo(k), talvira::comunidadOfrece(c(), talvira::TipoFp::medio, titulo, k));
             if (!f3->ofreceTitulo(k) && !noOfrece) noOfrece = k;
         }
 
@@ -137,17 +137,17 @@ private slots:
         // Its requirements, jobs and modules.
         f3->BotRequisitosClick();
         QVERIFY(u->listSelFP->isVisible());
-        QCOMPARE(u->listSelFP->count(), static_cast<int>(talvira::gmRequirements(c()).size()));
+        QCOMPARE(u->listSelFP->count(), static_cast<int>(talvira::requisitosGradoMedio(c()).size()));
         QVERIFY(u->listSelFP->count() > 0);
         f3->BotPuestoClick();
         QCOMPARE(u->PanelSelTit->text(), T(199));
         QCOMPARE(u->listSelFP->count(), 5);
         QCOMPARE(u->listSelFP->item(0)->text(),
-                 qtexto(talvira::jobs(c(), talvira::TipoFp::medio, titulo)[0]));
+                 qtexto(talvira::salidasProfesionales(c(), talvira::TipoFp::medio, titulo)[0]));
         f3->botAsigClick();
         QCOMPARE(u->PanelSelTit->text(), T(312));
         QCOMPARE(u->listSelFP->item(0)->text(),
-                 qtexto(talvira::modules(c(), talvira::TipoFp::medio, titulo)[0]));
+                 qtexto(talvira::modulosDeTitulo(c(), talvira::TipoFp::medio, titulo)[0]));
 
         // Andalucía: its centres under province headings, with telephones (the data
         // set's are samples, shown as a dash).
@@ -157,8 +157,8 @@ private slots:
         QCOMPARE(u->PanelSelTit->text(), T(323));
         const QStringList textos = columna(u->reja, 0), telefonos = columna(u->reja, 1);
         // (a province without the title keeps only its closing blank row)
-        const auto cabecera =
-            textos.indexOf(QRegularExpression(QStringLiteral("- .*")));  // whole-string match
+        const auto cabecera = static_cast<int>(
+            textos.indexOf(QRegularExpression(QStringLiteral("- .*"))));  // whole-string match
         QVERIFY(cabecera >= 0);
         for (int r = 0; r < cabecera; ++r) QVERIFY(textos[r].isEmpty());
         QVERIFY(!textos[cabecera + 1].isEmpty());
@@ -383,7 +383,7 @@ private slots:
         // Each community once; a click on the list takes one out.
         std::vector<int> ofrecen;
         for (int k = 1; k <= talvira::kComunidades; ++k)
-            if (talvira::communityOffers(c(), TipoFp::medio, titulo, k)) ofrecen.push_back(k);
+            if (talvira::comunidadOfrece(c(), TipoFp::medio, titulo, k)) ofrecen.push_back(k);
         QVERIFY(ofrecen.size() >= 3);
         const int a = ofrecen[0], b = ofrecen[1];
         auto nombre = [this](int k) { return qtexto(talvira::nombreComunidad(c(), k)); };

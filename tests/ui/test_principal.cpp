@@ -21,6 +21,7 @@ class TestPrincipal : public QObject {
     Q_OBJECT
 
     std::unique_ptr<InstalacionPrueba> inst;
+    std::unique_ptr<ProgramaCreado> soloMenu;  // the creation steps up to the main menu
     Tform0* menu = nullptr;
 
 private slots:
@@ -29,7 +30,8 @@ private slots:
         QVERIFY(inst->arrancado);
         // Each test installs the languages it needs; those built beside the program are left out.
         for (const char* idioma : {"catVal", "galego", "euskera"}) QFile::remove(inst->ruta(idioma));
-        menu = crearMenuPrincipal(inst->entorno);
+        soloMenu = std::make_unique<ProgramaCreado>(inst->entorno, "Tform0");
+        menu = inst->ventanas.form0;
         QVERIFY(!menu->terminacionPedida());
         menu->show();
     }
@@ -39,7 +41,7 @@ private slots:
                 u->LabelFPip,     u->LabelProfe, u->LabelCuesB, u->LabelCuesE, u->LabelAsistente};
     }
     void cleanup() {
-        delete menu;
+        soloMenu.reset();
         menu = nullptr;
         inst.reset();
     }
@@ -87,9 +89,8 @@ private slots:
     // the name shows it whole, in the label the design gives it, once its window
     // is shown (the module windows fit it at their first show).
     void unCentroDeCincuentaLetrasCabeEnCadaCabecera() {
-        delete menu;
+        soloMenu.reset();
         menu = nullptr;
-        inst->ventanas.form0 = nullptr;
         const std::string nombre = "IES Maestro Wenceslao Fernández Flórez de Cambados";
         QCOMPARE(QString::fromStdString(nombre).size(), 50);
         inst->comunes->nombreCentro = nombre;

@@ -40,9 +40,9 @@ class TestSuperior : public QObject {
         for (int g = 1; g <= 9; ++g) {
             const auto familias = talvira::familiasDeGrupo(c(), TipoFp::superior, g);
             if (familias.empty()) continue;
-            const auto titulos = talvira::titlesOfHeader(c(), TipoFp::superior, familias[0].cabecera);
+            const auto titulos = talvira::titulosDeCabecera(c(), TipoFp::superior, familias[0].cabecera);
             for (std::size_t fila = 0; fila < titulos.size(); ++fila) {
-                if (!talvira::communityOffers(c(), TipoFp::superior, titulos[fila], 1)) continue;
+                if (!talvira::comunidadOfrece(c(), TipoFp::superior, titulos[fila], 1)) continue;
                 f8->ListPreFamMouseUp(g - 1);
                 f8->ListPreFamMouseUp(1);
                 f8->ListTitFPMouseUp(static_cast<int>(fila));
@@ -77,12 +77,13 @@ private slots:
         QVERIFY(u->PanelFpTit->isVisible());
         QVERIFY(!u->PanelEstrellas->isVisible());  // the map waits for "where it is taught"
         QVERIFY(!u->ListPreFam->isVisible());
-        QCOMPARE(u->PanelCarSel->text(), qtexto(talvira::titleName(c(), TipoFp::superior, titulo)));
+        QCOMPARE(u->PanelCarSel->text(), qtexto(talvira::nombreDeTitulo(c(), TipoFp::superior, titulo)));
 
         // Requirements, modules and access routes; each entry visited stays marked.
         f8->MenuFpTit2Click();
         QCOMPARE(u->PanelSelTit->text(), T(277));
-        QCOMPARE(u->listSelFP->count(), static_cast<int>(talvira::gsRequirements(c(), titulo).size()));
+        QCOMPARE(u->listSelFP->count(),
+                 static_cast<int>(talvira::requisitosGradoSuperior(c(), titulo).size()));
         f8->MenuFpTit3Click();
         QCOMPARE(u->PanelSelTit->text(), T(312));
         QCOMPARE(u->listSelFP->item(0)->text(), QStringLiteral("     ") + T(271));
@@ -160,7 +161,8 @@ private slots:
         QVERIFY(!f8->isVisible());
         QCOMPARE(est->grafico().vista, talvira::VistaFp::lugares);
         QCOMPARE(est->grafico().resaltada, titulo);
-        QVERIFY(e->LabelEst2->text().endsWith(qtexto(talvira::titleName(c(), TipoFp::superior, titulo))));
+        QVERIFY(
+            e->LabelEst2->text().endsWith(qtexto(talvira::nombreDeTitulo(c(), TipoFp::superior, titulo))));
         QVERIFY(e->PanelEst1->isVisible());
         QVERIFY(est->Timer1.isActive());
         const auto barra = talvira::barraResaltada(est->grafico());
@@ -251,7 +253,7 @@ private slots:
         QVERIFY(talvira::familiaDeTitulo(c(), talvira::TipoFp::superior, fila->titulo).grupo > 0);
         QVERIFY(u->ListTitFP->currentItem());
         QCOMPARE(u->ListTitFP->currentItem()->text(),
-                 qtexto(talvira::titleName(c(), talvira::TipoFp::superior, fila->titulo)));
+                 qtexto(talvira::nombreDeTitulo(c(), talvira::TipoFp::superior, fila->titulo)));
         f8->lugares().rejaDblClick(static_cast<int>(fila - filas.begin()));
         f8->BotRetrocederFPClick();
         QCOMPARE(f8->pantalla(), TForm8::Pantalla::lugares);

@@ -141,7 +141,7 @@ private slots:
         QVERIFY(tabularHasta(f6->ui()->ButtonCorte8));
         tecla(Qt::Key_Space);
         QCOMPARE(f6->ui()->LabelMasde->text(), textoEnUnaLinea(f6->ui()->ButtonCorte8->text()));
-        const int fila = columna(f6->ui()->L, 0).indexOf(QStringLiteral("Medicina"));
+        const auto fila = static_cast<int>(columna(f6->ui()->L, 0).indexOf(QStringLiteral("Medicina")));
         QVERIFY(fila >= 0);
         QVERIFY(tabularHasta(f6->ui()->L));
         tecla(Qt::Key_Home);

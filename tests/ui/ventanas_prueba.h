@@ -6,7 +6,10 @@
 #include "instalacion_prueba.h"
 #include "menu/principal.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QTableWidget>
 #include <QTimer>
@@ -39,6 +42,8 @@
 #include "vocational/superior.h"
 
 #include <memory>
+#include <string_view>
+#include <vector>
 
 // The rows of a list and one column of a grid, as the student reads them.
 inline QStringList lineas(const QListWidget* l) {
@@ -66,47 +71,64 @@ inline void pasarPuerta(Tform0& menu, int puerta) {
     for (int i = 0; i < 11; ++i) menu.TimerZoomTimer();
 }
 
-// The main menu, registered as form0 and as the window others return to.
-inline Tform0* crearMenuPrincipal(Entorno& e) {
-    e.ventanas.form0 = new Tform0(e);
-    e.ventanas.inicio = e.ventanas.form0;
-    return e.ventanas.form0;
-}
+// Windows of the program on a test installation, built by the program's own
+// creation steps (pasosCreacion) in its order, from the first step up to the one
+// that builds `hasta` (every step when it is empty): a test sees the windows, and
+// the links between them, exactly as the program builds them. At the end every
+// window built since is deleted: first those opened meanwhile (the counsellor's
+// room, built at its first opening), then the steps' windows in reverse order of
+// their steps, so that no window outlives one built before it; Ventanas is
+// emptied. A step's windows are the top-level windows that appear while it runs,
+// so no test lists them; a window a test keeps for itself it deletes itself.
+class ProgramaCreado {
+public:
+    Ventanas& v;
 
-// The degree explorer after the windows it shows: the cut-off window (form6), the
-// star map (form7), then the explorer itself (form1), each registered as soon as
-// it exists, and linked as the program links them. Unless its creation asked to end the program, the explorer
-// is shown on its menu.
-inline TForm1* abrirExplorador(Entorno& e) {
-    e.ventanas.form6 = new TForm6(e);
-    e.ventanas.form7 = new TForm7(e);
-    auto* explorador = new TForm1(e);
-    e.ventanas.form1 = explorador;
-    e.ventanas.formNota = new TFormNota(e, explorador->datos());
-    enlazarExplorador(e.ventanas);
-    if (!explorador->terminacionPedida()) {
-        explorador->botinformacionClick();
-        explorador->show();
+    explicit ProgramaCreado(Entorno& e, std::string_view hasta = {}) : v(e.ventanas) {
+        for (QWidget* w : sueltas()) previas_.insert(w);
+        for (const auto& paso : pasosCreacion()) {
+            if (paso.crear) {
+                paso.crear(e);
+                std::vector<QPointer<QWidget>> delPaso;
+                for (QWidget* w : sueltas())
+                    if (!previas_.contains(w) && !creadas_.contains(w)) delPaso.emplace_back(w);
+                for (const auto& w : delPaso) creadas_.insert(w.data());
+                pasos_.push_back(std::move(delPaso));
+            }
+            if (hasta == paso.ventana) break;
+        }
     }
-    return explorador;
-}
+    ~ProgramaCreado() {
+        std::vector<QPointer<QWidget>> abiertas;
+        for (QWidget* w : sueltas())
+            if (!previas_.contains(w) && !creadas_.contains(w)) abiertas.emplace_back(w);
+        for (const auto& w : abiertas) delete w.data();
+        for (auto paso = pasos_.rbegin(); paso != pasos_.rend(); ++paso)
+            for (const auto& w : *paso) delete w.data();
+        v = Ventanas{};
+    }
+    ProgramaCreado(const ProgramaCreado&) = delete;
+    ProgramaCreado& operator=(const ProgramaCreado&) = delete;
 
-// Deletes the explorer's windows, the explorer first, and takes them out of Ventanas.
-inline void borrarExplorador(Ventanas& v) {
-    delete v.formNota;
-    v.formNota = nullptr;
-    delete v.form1;
-    delete v.form7;
-    delete v.form6;
-    v.form1 = nullptr;
-    v.form7 = nullptr;
-    v.form6 = nullptr;
-}
+private:
+    // The windows no other widget owns.
+    static QList<QWidget*> sueltas() {
+        QList<QWidget*> r;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!w->parentWidget()) r << w;
+        return r;
+    }
+    QSet<QWidget*> previas_, creadas_;
+    std::vector<std::vector<QPointer<QWidget>>> pasos_;
+};
 
-// The degree explorer on the test installation with the windows it shows (and,
-// when asked, the main menu it is opened from): what every explorer test starts from.
+// The degree explorer on the test installation, built by the creation steps up to
+// its own (the main menu, the cut-off window, the statistics and the star map
+// before it) and shown on its menu: what every explorer test starts from. With
+// `conMenu` the test also drives the main menu it is opened from.
 struct ExploradorEnPrueba {
     std::unique_ptr<InstalacionPrueba> inst;
+    std::unique_ptr<ProgramaCreado> programa;
     Tform0* menu = nullptr;
     TForm1* f1 = nullptr;
     TForm6* f6 = nullptr;
@@ -115,15 +137,18 @@ struct ExploradorEnPrueba {
     bool montar(bool conMenu = false) {
         inst = std::make_unique<InstalacionPrueba>();
         if (!inst->arrancado) return false;
-        if (conMenu) menu = crearMenuPrincipal(inst->entorno);
-        f1 = abrirExplorador(inst->entorno);
+        programa = std::make_unique<ProgramaCreado>(inst->entorno, "TForm1");
+        if (conMenu) menu = inst->ventanas.form0;
+        f1 = inst->ventanas.form1;
         f6 = inst->ventanas.form6;
         f7 = inst->ventanas.form7;
-        return !f1->terminacionPedida();
+        if (!f1 || f1->terminacionPedida()) return false;
+        f1->botinformacionClick();
+        f1->show();
+        return true;
     }
     void desmontar() {
-        if (inst) borrarExplorador(inst->ventanas);
-        delete menu;
+        programa.reset();
         menu = nullptr;
         f1 = nullptr;
         f6 = nullptr;
@@ -133,38 +158,6 @@ struct ExploradorEnPrueba {
     talvira::Comunes& c() { return *inst->comunes; }
     int grado(const std::string& nombre) { return gradoLlamado(c(), nombre); }
     int universidad(const std::string& nombre) { return universidadLlamada(c(), nombre); }
-};
-
-// Every window of the program built by its own creation steps, in its order (the
-// data files load as in the program); deleted again, in reverse, at the end.
-struct ProgramaCreado {
-    Ventanas& v;
-    explicit ProgramaCreado(Entorno& e) : v(e.ventanas) {
-        for (const auto& paso : pasosCreacion())
-            if (paso.crear) paso.crear(e);
-    }
-    ~ProgramaCreado() {
-        delete v.orientador;
-        delete v.flomce;
-        delete v.formCat;
-        delete v.certifica;
-        delete v.fIniPro;
-        delete v.profe;
-        delete v.formmenu;
-        delete v.form4;
-        delete v.form3;
-        delete v.form5;
-        delete v.form2;
-        delete v.formCon;
-        delete v.form8;
-        borrarExplorador(v);
-        delete v.estadisticas;
-        delete v.formEstGra;
-        delete v.form0;
-        v = Ventanas{};
-    }
-    ProgramaCreado(const ProgramaCreado&) = delete;
-    ProgramaCreado& operator=(const ProgramaCreado&) = delete;
 };
 
 // A test's installation with every window of the program built, the main menu

@@ -40,11 +40,14 @@ public:
     // Writes the picture as a PNG file, transparency kept; the name may hold a folder.
     bool guardarPng(const QString& nombre, const QImage& imagen);
     const std::vector<Dibujo>& dibujos() const { return dibujos_; }
+    // Every file written, by its path.
+    const std::vector<QString>& escritos() const { return escritos_; }
 
 private:
     bool guardarComo(const QString& nombre, const QImage& imagen, const char* formato);
     QString carpeta_;
     std::vector<Dibujo> dibujos_;
+    std::vector<QString> escritos_;
 };
 
 // Turns an image with an alpha channel into an opaque one: pixels at least

@@ -1,6 +1,6 @@
 #include "arte.h"
 
-#include "widgets/listasimagenes.h"
+#include "core/listasimagenes.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -38,6 +38,7 @@ bool Salida::guardarBinario(const QString& nombre, const QByteArray& datos) {
     if (!QDir().mkpath(QFileInfo(ruta).path())) return false;
     QFile f(ruta);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    escritos_.push_back(ruta);
     return f.write(datos) == datos.size();
 }
 

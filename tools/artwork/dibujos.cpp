@@ -4,7 +4,7 @@
 
 #include "arte.h"
 
-#include "widgets/listasimagenes.h"
+#include "core/listasimagenes.h"
 
 #include <QLinearGradient>
 #include <QPainter>

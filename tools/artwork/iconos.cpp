@@ -2,7 +2,7 @@
 
 #include "arte.h"
 
-#include "widgets/listasimagenes.h"
+#include "core/listasimagenes.h"
 
 #include <QFile>
 #include <QPainter>

@@ -2,8 +2,13 @@
 // the image lists into the program's folder.
 //
 //   talvira-arte <data-src folder> <program folder> [--contact-sheet out.png]
+//                [--depfile <dependency file> <stamp>]
+//
+// With --depfile it names every file it wrote as a dependency of the build's
+// stamp, so that a picture deleted from the program's folder is drawn again.
 
 #include "arte.h"
+#include "dependencias.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -11,6 +16,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -55,7 +62,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: talvira-arte <data-src> <program folder> [--contact-sheet out.png]\n");
+        std::fprintf(stderr,
+                     "usage: talvira-arte <data-src> <program folder> [--contact-sheet out.png] "
+                     "[--depfile <dependency file> <stamp>]\n");
         return 2;
     }
     arte::Salida salida(args[2]);
@@ -64,10 +73,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "talvira-arte: failed\n");
         return 1;
     }
-    const int i = args.indexOf("--contact-sheet");
+    const auto i = args.indexOf("--contact-sheet");
     if (i > 0 && i + 1 < args.size() && !hojaDeContactos(salida.dibujos(), args[i + 1])) {
         std::fprintf(stderr, "talvira-arte: cannot write %s\n", qPrintable(args[i + 1]));
         return 1;
+    }
+    const auto d = args.indexOf("--depfile");
+    if (d > 0 && d + 2 < args.size()) {
+        std::vector<std::filesystem::path> escritos;
+        for (const QString& e : salida.escritos()) escritos.emplace_back(e.toStdString());
+        if (!talvira::herramientas::escribirDependencias(args[d + 1].toStdString(), args[d + 2].toStdString(),
+                                                         escritos)) {
+            std::fprintf(stderr, "talvira-arte: cannot write %s\n", qPrintable(args[d + 1]));
+            return 1;
+        }
     }
     return 0;
 }

@@ -48,13 +48,13 @@ std::vector<Region> leerGeo(const QString& ruta) {
         const QString linea = in.readLine();
         if (linea.isEmpty() || linea.startsWith('#')) continue;
         if (linea.startsWith("R ")) {
-            const int espacio = linea.indexOf(' ', 2);
+            const auto espacio = linea.indexOf(' ', 2);
             regiones.push_back({linea.mid(2, espacio - 2), linea.mid(espacio + 1), {}});
             continue;
         }
         Anillo anillo;
         for (const QString& par : linea.split(' ', Qt::SkipEmptyParts)) {
-            const int coma = par.indexOf(',');
+            const auto coma = par.indexOf(',');
             anillo.push_back({par.left(coma).toDouble(), par.mid(coma + 1).toDouble()});
         }
         if (!regiones.empty() && anillo.size() >= 3) regiones.back().anillos.push_back(std::move(anillo));
@@ -140,13 +140,13 @@ std::array<double, 3> ajustar(const std::vector<Punto>& uv, const std::vector<do
 struct Etiquetas {
     int ancho, alto;
     std::vector<int> region, unidad;
-    Etiquetas(int w, int h) : ancho(w), alto(h), region(size_t(w) * h, 0), unidad(size_t(w) * h, 0) {}
-    int en(int x, int y) const {
-        return (x < 0 || y < 0 || x >= ancho || y >= alto) ? 0 : region[size_t(y) * ancho + x];
-    }
-    int unidadEn(int x, int y) const {
-        return (x < 0 || y < 0 || x >= ancho || y >= alto) ? 0 : unidad[size_t(y) * ancho + x];
-    }
+    Etiquetas(int w, int h)
+        : ancho(w), alto(h), region(size_t(w) * size_t(h), 0), unidad(size_t(w) * size_t(h), 0) {}
+    // The place of pixel (x, y), inside the raster.
+    size_t indice(int x, int y) const { return size_t(y) * size_t(ancho) + size_t(x); }
+    bool dentro(int x, int y) const { return x >= 0 && y >= 0 && x < ancho && y < alto; }
+    int en(int x, int y) const { return dentro(x, y) ? region[indice(x, y)] : 0; }
+    int unidadEn(int x, int y) const { return dentro(x, y) ? unidad[indice(x, y)] : 0; }
 };
 
 // Marks with (valor, unidad) every pixel whose centre lies inside the rings
@@ -175,8 +175,8 @@ void rellenar(Etiquetas& et, const std::vector<std::vector<Punto>>& anillos, int
             const int xa = std::max(0, int(std::ceil(cortes[i] - 0.5)));
             const int xb = std::min(et.ancho - 1, int(std::floor(cortes[i + 1] - 0.5)));
             for (int x = xa; x <= xb; ++x) {
-                et.region[size_t(y) * et.ancho + x] = valor;
-                et.unidad[size_t(y) * et.ancho + x] = unidad;
+                et.region[et.indice(x, y)] = valor;
+                et.unidad[et.indice(x, y)] = unidad;
             }
         }
     }
@@ -319,8 +319,8 @@ bool mapaComunidades(const QString& geo, Etiquetas& et, QImage& imagen) {
             for (int x = 0; x < et.ancho; ++x) {
                 const double dx = x + 0.5 - (c.x - 0.5), dy = y + 0.5 - (c.y - 0.5);
                 if (dx * dx + dy * dy <= 4.6 * 4.6) {
-                    et.region[size_t(y) * et.ancho + x] = k;
-                    et.unidad[size_t(y) * et.ancho + x] = k;
+                    et.region[et.indice(x, y)] = k;
+                    et.unidad[et.indice(x, y)] = k;
                 }
             }
     }
@@ -344,12 +344,10 @@ bool mapaComunidades(const QString& geo, Etiquetas& et, QImage& imagen) {
     const QRgb gris = QColor(0x9A, 0x8C, 0x78).rgb();
     for (int x = x0 - 4; x <= x1 + 4; ++x)
         for (int y : {y0 - 4, y1 + 4})
-            if (et.en(x, y) == 0 && x >= 0 && x < et.ancho && y >= 0 && y < et.alto)
-                imagen.setPixel(x, y, gris);
+            if (et.en(x, y) == 0 && et.dentro(x, y)) imagen.setPixel(x, y, gris);
     for (int y = y0 - 4; y <= y1 + 4; ++y)
         for (int x : {x0 - 4, x1 + 4})
-            if (et.en(x, y) == 0 && x >= 0 && x < et.ancho && y >= 0 && y < et.alto)
-                imagen.setPixel(x, y, gris);
+            if (et.en(x, y) == 0 && et.dentro(x, y)) imagen.setPixel(x, y, gris);
     return true;
 }
 
@@ -363,8 +361,8 @@ void taparHuecos(Etiquetas& et) {
     while (!pila.empty()) {
         const auto [x, y] = pila.back();
         pila.pop_back();
-        if (x < 0 || y < 0 || x >= et.ancho || y >= et.alto) continue;
-        const size_t i = size_t(y) * et.ancho + x;
+        if (!et.dentro(x, y)) continue;
+        const size_t i = et.indice(x, y);
         if (exterior[i] || et.region[i] != 0) continue;
         exterior[i] = 1;
         pila.insert(pila.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
@@ -372,7 +370,7 @@ void taparHuecos(Etiquetas& et) {
     for (int pasada = 0; pasada < 4; ++pasada)
         for (int y = 0; y < et.alto; ++y)
             for (int x = 0; x < et.ancho; ++x) {
-                const size_t i = size_t(y) * et.ancho + x;
+                const size_t i = et.indice(x, y);
                 if (et.region[i] != 0 || exterior[i]) continue;
                 for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
                     if (et.en(x + dx, y + dy) != 0) {

@@ -222,15 +222,18 @@ bool esTexto(const fs::path& p) {
     return ext.empty() || ext == ".txt";
 }
 
-void compilarCarpeta(const fs::path& origen, const fs::path& destino) {
+void compilarCarpeta(const fs::path& origen, const fs::path& destino, std::vector<fs::path>& escritos) {
     for (const auto& e : fs::directory_iterator(origen)) {
         if (!e.is_regular_file()) continue;
         const auto& p = e.path();
         if (p.filename().string().starts_with(".")) continue;
-        if (p.extension() == ".tsv" && esBinario(p))
-            escribirSiCambia(destino / p.stem(), compilarTsv(p));
-        else if (esTexto(p))
-            escribirSiCambia(destino / p.filename(), convertirTexto(p));
+        if (p.extension() == ".tsv" && esBinario(p)) {
+            escritos.push_back(destino / p.stem());
+            escribirSiCambia(escritos.back(), compilarTsv(p));
+        } else if (esTexto(p)) {
+            escritos.push_back(destino / p.filename());
+            escribirSiCambia(escritos.back(), convertirTexto(p));
+        }
     }
 }
 
@@ -257,11 +260,15 @@ std::string compilarPonderaciones(const fs::path& origen) {
 
 }  // namespace
 
-void compilarDatos(const fs::path& origen, const fs::path& destino) {
-    compilarCarpeta(origen, destino);
+std::vector<fs::path> compilarDatos(const fs::path& origen, const fs::path& destino) {
+    std::vector<fs::path> escritos;
+    compilarCarpeta(origen, destino, escritos);
     if (const auto ponderaciones = origen / "pdf-src" / "ponderaciones.tsv";
-        fs::is_regular_file(ponderaciones))
-        escribirSiCambia(destino / "ponderac", compilarPonderaciones(ponderaciones));
+        fs::is_regular_file(ponderaciones)) {
+        escritos.push_back(destino / "ponderac");
+        escribirSiCambia(escritos.back(), compilarPonderaciones(ponderaciones));
+    }
     for (const char* idioma : {"catVal", "galego", "euskera"})
-        if (fs::is_directory(origen / idioma)) compilarCarpeta(origen / idioma, destino / idioma);
+        if (fs::is_directory(origen / idioma)) compilarCarpeta(origen / idioma, destino / idioma, escritos);
+    return escritos;
 }

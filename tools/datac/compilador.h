@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // A source that cannot be compiled: the message names the file and the line.
 struct ErrorDatos {
@@ -10,5 +11,7 @@ struct ErrorDatos {
 };
 
 // Compiles the sources of `origen` (and its language folders) into `destino`;
-// throws ErrorDatos at the first bad source.
-void compilarDatos(const std::filesystem::path& origen, const std::filesystem::path& destino);
+// throws ErrorDatos at the first bad source. Returns every file of `destino` the
+// sources make (written now, or already as they would be written).
+std::vector<std::filesystem::path> compilarDatos(const std::filesystem::path& origen,
+                                                 const std::filesystem::path& destino);

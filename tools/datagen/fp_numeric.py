@@ -16,9 +16,13 @@ after professions are added, removed or reordered, or after one of the tables ch
     python3 tools/datagen/fp_numeric.py
 
 It prints every profession name it cannot find and fails when a title of fp/fp2 has no entry in
-the tables.
+the tables. With --comprobar it writes nothing and fails when a file of data-src differs from what
+it would write (the data tests run it so, after an edit of a table left the files behind):
+
+    python3 tools/datagen/fp_numeric.py --comprobar
 """
 import os
+import sys
 from dataclasses import dataclass
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
@@ -130,19 +134,20 @@ class Generador:
         assert len(registro) == CAMPOS_GM
         return registro
 
-    def escribir(self, fichero, titulos, cabecera, registro):
+    def contenido(self, titulos, cabecera, registro):
         filas = list(cabecera)
         for n, titulo, familia in self.titulos(titulos):
             filas.append("\t".join(map(str, [n] + registro(titulo, familia))) + "\t" + titulo)
-        with open(fuente(fichero), 'w', encoding='utf-8') as f:
-            f.write("\n".join(filas) + "\n")
+        return "\n".join(filas) + "\n"
 
     def generar(self):
-        self.escribir('datfps.tsv', 'fp', [
+        """The files of data-src this script writes: name -> content."""
+        ficheros = {}
+        ficheros['datfps.tsv'] = self.contenido('fp', [
             "# GS title numeric data: record = line of fp; fields 1..25 (family, 3 areas, 13 requirement",
             "# lines of reqfp, 6 profession keys (lines of profesio), statistics family, unused)"],
             self.registro_gs)
-        self.escribir('datfpm.tsv', 'fp2', [
+        ficheros['datfpm.tsv'] = self.contenido('fp2', [
             "# GM title numeric data: record = line of fp2; fields 1..7 (3 profession keys = lines of",
             "# profesio, family, 3 fields of work of the grado medio questionnaire: lines of cuesgm minus 11)"],
             self.registro_gm)
@@ -150,7 +155,33 @@ class Generador:
         assert set(self.profesiones_gs) == {t for _, t, _ in self.titulos('fp')}
         assert set(self.profesiones_gm) == {t for _, t, _ in self.titulos('fp2')}
         assert set(self.profesiones_gm) <= set(self.campos_gm)
+        return ficheros
+
+
+def main(argumentos):
+    ficheros = Generador().generar()
+    if argumentos == ['--comprobar']:
+        distintos = []
+        for nombre, texto in ficheros.items():
+            try:
+                with open(fuente(nombre), encoding='utf-8', newline='') as f:
+                    actual = f.read()
+            except OSError:
+                actual = None
+            if actual != texto:
+                distintos.append(nombre)
+        for nombre in distintos:
+            print(f"data-src/{nombre} is not what tools/datagen/fp_numeric.py writes from the tables "
+                  "(run the script and look at the difference)", file=sys.stderr)
+        return 1 if distintos else 0
+    if argumentos:
+        print("usage: fp_numeric.py [--comprobar]", file=sys.stderr)
+        return 2
+    for nombre, texto in ficheros.items():
+        with open(fuente(nombre), 'w', encoding='utf-8') as f:
+            f.write(texto)
+    return 0
 
 
 if __name__ == '__main__':
-    Generador().generar()
+    sys.exit(main(sys.argv[1:]))

@@ -179,7 +179,7 @@ void Documento::tabla(const Tabla& t) {
         } else {
             for (std::size_t c = 0; c < t.columnas.size() && c < std::size_t(fila.size()); ++c)
                 alto = std::max(alto, medir(fila[int(c)], normal, xs[c + 1] - xs[c] - 2 * kRelleno,
-                                            t.columnas[c].alineacion));
+                                            int(t.columnas[c].alineacion)));
         }
         alto += 2 * kRelleno;
         // a group heading keeps at least one row of its group on the same page

@@ -1,12 +1,15 @@
-// talvira-docs DATA-SRC PDF-FOLDER [MANIFEST]
+// talvira-docs DATA-SRC PDF-FOLDER [MANIFEST [DEPENDENCY-FILE STAMP]]
 //
 // Renders the documents of the program's "pdf" folder: every data-src/pdf-src/*.txt
 // document (same name, .pdf) and the weighting tables of the public universities.
 // The manifest remembers what was written, so that a document whose source is gone
-// is removed on the next run without touching files written by other tools.
+// is removed on the next run without touching files written by other tools. The
+// dependency file names every document written as a dependency of the build's
+// stamp, so that a document deleted from the folder is rendered again.
 
 #include "core/curso.h"
 #include "core/direcciones.h"
+#include "dependencias.h"
 #include "fuentes.h"
 #include "ponderaciones.h"
 #include "textodoc.h"
@@ -17,6 +20,9 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <filesystem>
+#include <vector>
+
 using namespace talvira::docs;
 
 int main(int argc, char** argv) {
@@ -24,7 +30,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     QTextStream err(stderr);
     if (args.size() < 3) {
-        err << "usage: talvira-docs DATA-SRC PDF-FOLDER [MANIFEST]\n";
+        err << "usage: talvira-docs DATA-SRC PDF-FOLDER [MANIFEST [DEPENDENCY-FILE STAMP]]\n";
         return 2;
     }
     const QString carpetaDatos = args[1];
@@ -68,6 +74,15 @@ int main(int argc, char** argv) {
         QFile m(manifiesto);
         if (m.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             QTextStream(&m) << escritos.join(QLatin1Char('\n')) << "\n";
+        }
+    }
+    if (args.size() >= 6) {
+        std::vector<std::filesystem::path> rutas;
+        for (const QString& f : escritos) rutas.emplace_back(salida.filePath(f).toStdString());
+        if (!talvira::herramientas::escribirDependencias(args[4].toStdString(), args[5].toStdString(),
+                                                         rutas)) {
+            err << "talvira-docs: cannot write " << args[4] << "\n";
+            ok = false;
         }
     }
     QTextStream(stdout) << "talvira-docs: " << escritos.size() << " documents in " << salida.path() << "\n";
