@@ -27,6 +27,8 @@
 
 namespace {
 
+constexpr int kTextoMenuPrincipal = 879;  // the window's name for the screen reader
+
 QString texto(const talvira::Textos& t, std::initializer_list<int> lineas, const char* separador = "\n") {
     QStringList partes;
     for (int n : lineas) partes << QString::fromStdString(t.t(n));
@@ -76,7 +78,9 @@ void Tform0::registrarDejar(Apertura apertura) {
 void Tform0::FormCreate() {
     auto& c = m_entorno.comunes;
     auto& r = m_entorno.recursos;
+    instalarTeclado(qcolor(c.colorResalte));                  // first: the screen reader reads it as a window
     setWindowTitle(QString::fromStdString(c.textos.t(338)));  // "Orientación Escolar" in Castilian
+    setAccessibleName(QString::fromStdString(c.textos.t(kTextoMenuPrincipal) + " - " + c.textos.t(338)));
 
     c.errorCarga = false;
     QPalette negro = palette();
@@ -178,8 +182,6 @@ void Tform0::FormCreate() {
         if (anterior) setTabOrder(anterior, w);
         anterior = w;
     }
-    instalarTeclado(qcolor(c.colorResalte));
-    nombrarControles(*this);
     connect(m_ui->LabelConfig, &Etiqueta::pulsada, this, &Tform0::LabelConfigClick);
     connect(m_ui->LabelConfig, &Etiqueta::ratonEncima, this,
             [this] { ratonSobreEtiqueta(m_ui->LabelConfig); });
@@ -533,6 +535,7 @@ void Tform0::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (!m_mostradoUnaVez) {
         m_mostradoUnaVez = true;
+        ponerMnemonicos(*this);  // at the first show, with the captions the menu shows
         // A picture missing at start-up has been reported; the flag its creation
         // cleared is set again, so that the exit question follows.
         if (!m_entorno.recursos.dibujosQueFaltan.empty()) m_entorno.comunes.errorCarga = true;
