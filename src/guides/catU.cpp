@@ -94,6 +94,7 @@ void TFormCat::ponerTextos() {
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     auto& u = *m_ui;
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(T(103) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
     u.LabelFami->setText(T(575));
     const auto encabezados = talvira::encabezadosCatalogo(c);
     const std::array<QLabel*, talvira::kListasCatalogo> etiquetas = {u.Label1, u.Label2, u.Label3, u.Label4,

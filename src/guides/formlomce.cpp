@@ -9,6 +9,7 @@
 #include "widgets/encajar.h"
 #include "widgets/lienzo.h"
 #include "widgets/listaimagenes.h"
+#include "widgets/teclado.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -141,6 +142,7 @@ void TFlomce::ponerTextos() {
     const auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     const auto L = [&c](int n) { return qtexto(lomce::lineaFija(c, n)); };
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(L(42) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
     u.BitImplanta->setText(L(41));
     u.LabelLOMCE->setText(L(42));
     u.LabelFle->setText(L(43));
@@ -194,6 +196,20 @@ void TFlomce::ponerTextos() {
         if (!texto.isEmpty()) texto[0] = texto[0].toUpper();
         basica[k]->setText(texto);
     }
+    // For the screen reader, each diagram button says what it opens: a picture or a course number says
+    // less than its line.
+    for (int v = 1; v <= lomce::kBotones; ++v)
+        if (auto* b = boton(v)) {
+            if (textoEnUnaLinea(b->text()).isEmpty())
+                b->setAccessibleName(L(v));
+            else
+                b->setAccessibleDescription(L(v));
+        }
+    u.BitFleIz->setAccessibleName(T(51));
+    u.BitFleDe->setAccessibleName(T(50));
+    u.ListExplica->setAccessibleName(L(42));
+    u.ListBit->setAccessibleName(L(lomce::kLineaMaterias));
+    u.grid->setAccessibleName(L(41));
 }
 
 void TFlomce::conectar() {
@@ -329,6 +345,7 @@ void TFlomce::BitFleESO1Click(int v) {
     u.ListBit->show();
     u.grid->hide();
     mostrarLineas(*u.ListBit, lomce::detalle(m_entorno.comunes, v));
+    u.ListBit->setAccessibleName(qtexto(lomce::lineaFija(m_entorno.comunes, v)));
 }
 
 void TFlomce::BitImplantaClick() {

@@ -33,6 +33,7 @@ TForm4::TForm4(Entorno& entorno)
     setWindowTitle(QString::fromStdString(c.nombreCentro));
     m_ui->ShadowSi->setText(QString::fromStdString(c.textos.t(141)));
     m_ui->ShadowNo->setText(QString::fromStdString(c.textos.t(140)));
+    m_ui->EditNombre->setAccessibleName(QString::fromStdString(c.textos.t(339)));
     m_ui->ShadowSi->setDefault(true);
     m_ui->ShadowSi->setAutoDefault(true);
     m_ui->ShadowNo->setAutoDefault(false);

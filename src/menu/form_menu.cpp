@@ -23,6 +23,7 @@ TFormmenu::TFormmenu(Entorno& entorno)
     const auto& t = c.textos;
     setWindowTitle(QStringLiteral("Talvira"));
     m_ui->LabelSelec->setText(QString::fromStdString(t.t(40)) + QStringLiteral(" ..."));
+    setAccessibleName(QString::fromStdString(t.t(40)));  // the window as the screen reader names it
     m_ui->ButPCPI->setText(QString::fromStdString(t.t(172)));
     m_ui->ButLOMCE->setText(QString::fromStdString(t.t(263) + " " + t.t(438)));
     QPalette pal = palette();

@@ -29,6 +29,7 @@ namespace {
 
 // The search button's caption and hint.
 constexpr int kTextoBuscar = 834, kPistaBuscar = 849;
+constexpr int kTextoMenuPrincipal = 879;  // the window's name for the screen reader
 
 QString texto(const talvira::Textos& t, std::initializer_list<int> lineas, const char* separador = "\n") {
     QStringList partes;
@@ -79,7 +80,9 @@ void Tform0::registrarDejar(Apertura apertura) {
 void Tform0::FormCreate() {
     auto& c = m_entorno.comunes;
     auto& r = m_entorno.recursos;
+    instalarTeclado(qcolor(c.colorResalte));                  // first: the screen reader reads it as a window
     setWindowTitle(QString::fromStdString(c.textos.t(338)));  // "Orientación Escolar" in Castilian
+    setAccessibleName(QString::fromStdString(c.textos.t(kTextoMenuPrincipal) + " - " + c.textos.t(338)));
 
     c.errorCarga = false;
     QPalette negro = palette();
@@ -182,8 +185,6 @@ void Tform0::FormCreate() {
         if (anterior) setTabOrder(anterior, w);
         anterior = w;
     }
-    instalarTeclado(qcolor(c.colorResalte));
-    nombrarControles(*this);
     connect(m_ui->LabelConfig, &Etiqueta::pulsada, this, &Tform0::LabelConfigClick);
     connect(m_ui->LabelConfig, &Etiqueta::ratonEncima, this,
             [this] { ratonSobreEtiqueta(m_ui->LabelConfig); });
@@ -541,6 +542,7 @@ void Tform0::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (!m_mostradoUnaVez) {
         m_mostradoUnaVez = true;
+        ponerMnemonicos(*this);  // at the first show, with the captions the menu shows
         // A picture missing at start-up has been reported; the flag its creation
         // cleared is set again, so that the exit question follows.
         if (!m_entorno.recursos.dibujosQueFaltan.empty()) m_entorno.comunes.errorCarga = true;

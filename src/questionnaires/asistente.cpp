@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int kTextoDeMedioASuperior =
+    878;  // the screen reader's name of the list from grado medio to superior
 constexpr int kTicksVuelo = 26;
 constexpr int kPasoTexto = 2;         // pixels a rising text climbs per tick
 constexpr int kPasoComienzo = 4;      // pixels the text panel slides per tick
@@ -134,6 +136,7 @@ void TForm5::FormActivate() {
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     const QString salto = QStringLiteral("\n");
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(T(6) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
     m_textos = talvira::textosAsistente(c);
     u.Textoinicio->setText(qtexto(m_textos.inicio));
     u.Panel2->setText(T(829));
@@ -170,6 +173,8 @@ void TForm5::FormActivate() {
     u.BotFP->setText(QStringLiteral("de FP_GS a ") + T(46));
     u.BotFP->setToolTip(T(320));
     u.BotFP2->setText(QStringLiteral("de FP_GM a FP_GS"));
+    u.ListBox1->setAccessibleName(T(556));
+    u.ListFP2->setAccessibleName(T(kTextoDeMedioASuperior));
     u.BiCar->setText(T(46));
     u.BFpTitGsAsis->setText(T(47));
     u.BConsejoAsis->setText(T(52));
@@ -415,10 +420,12 @@ void TForm5::BotDiversiClick() {
 
 void TForm5::BotFP2Click() {
     mostrarLista(m_ui->PanelFP2, 400, 240, talvira::listaDeMedioASuperior(m_entorno.comunes));
+    m_ui->ListFP2->setAccessibleName(qtexto(m_entorno.comunes.textos.t(kTextoDeMedioASuperior)));
 }
 
 void TForm5::BotFPClick() {
     mostrarLista(m_ui->PanelFP2, 360, 190, talvira::listaDeSuperiorAUniversidad(m_entorno.comunes));
+    m_ui->ListFP2->setAccessibleName(qtexto(m_entorno.comunes.textos.t(320)));
 }
 
 void TForm5::BotCerrarClick() {

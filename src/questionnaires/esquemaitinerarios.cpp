@@ -48,9 +48,12 @@ PanelEsquema::PanelEsquema(Entorno& entorno, VentanaModulo& ventana, Ui::TForm2&
     setObjectName(QStringLiteral("PanelEsquema"));
     const auto& c = entorno.comunes;
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(qtexto(c.textos(21)) + QLatin1Char(' ') + qtexto(c.textos(436)));
     for (int n = 2; n <= e::kNodos; ++n) {
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("nodo%1").arg(n));
+        b->setAccessibleName(
+            qtexto(e::pista(e::nodo(c.textos, n))));  // a picture: its hint says what it opens
         b->setFixedSize(kLadoNodo, kLadoNodo);
         b->setCursor(Qt::PointingHandCursor);
         b->setFocusPolicy(Qt::NoFocus);

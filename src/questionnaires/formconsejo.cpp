@@ -105,6 +105,7 @@ void TFormCon::ponerTextos() {
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     auto& u = *m_ui;
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(T(305) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
     u.LabelCon->setText(T(338));
     u.Menucua->setText(T(301));
     u.MenuGus->setText(T(302));
@@ -116,6 +117,11 @@ void TFormCon::ponerTextos() {
     u.ImpResul->setText(T(36));
     u.grabar->setText(T(330));
     u.LabelAviso->setText(T(kTextoDobleClic));
+    u.ListCua->setAccessibleName(T(335));
+    u.Listint->setAccessibleName(T(336));
+    u.ListResul->setAccessibleName(T(287));
+    u.ListResul->setAccessibleDescription(T(kTextoDobleClic));
+    u.ListCarreras->setAccessibleName(T(340));
 }
 
 void TFormCon::conectar() {

@@ -119,6 +119,8 @@ void TForm2::ponerTextos() {
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     auto& u = *m_ui;
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(T(3) + QLatin1Char(' ') + T(4) + QStringLiteral(" - ") +
+                      T(338));  // the window as the screen reader names it
     u.LabelAno->setText(T(175) + QLatin1Char('\n') + QLatin1String(talvira::kCursoEscolar));
     u.LabelNom->setText(qtexto(talvira::recortar(c.nombreCentro)));
     u.botCuestio->setText(T(52));
@@ -132,6 +134,8 @@ void TForm2::ponerTextos() {
     u.BotCerrar->setText(T(13));
     u.BotImpTit->setText(T(274));
     u.LabelAviso->setText(T(283));
+    u.Gcuestio->setAccessibleName(T(52));
+    u.ListCar->setAccessibleName(T(340));
 }
 
 void TForm2::conectar() {

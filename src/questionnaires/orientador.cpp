@@ -111,7 +111,8 @@ void TFormOrientador::abrir() {
 
 void TFormOrientador::BotCarpetaClick() {
     const QString inicio = m_carpeta.empty() ? QDir::homePath() : QFile::decodeName(m_carpeta.c_str());
-    const QString elegida = m_entorno.plataforma.dialogoCarpeta(this, m_ui->BotCarpeta->text(), inicio);
+    const QString elegida =
+        m_entorno.plataforma.dialogoCarpeta(this, qtexto(m_entorno.comunes.textos.t(kElegirCarpeta)), inicio);
     if (elegida.isEmpty()) return;
     const std::string carpeta = QFile::encodeName(elegida).toStdString();
     leerCarpeta(carpeta);
@@ -220,8 +221,9 @@ void TFormOrientador::BotCsvClick() {
     const auto& c = m_entorno.comunes;
     const QString sugerido = (m_carpeta.empty() ? QDir::homePath() : QFile::decodeName(m_carpeta.c_str())) +
                              QStringLiteral("/clase.csv");
-    const QString ruta = m_entorno.plataforma.dialogoGuardar(
-        this, m_ui->BotCsv->text(), sugerido, QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
+    const QString ruta =
+        m_entorno.plataforma.dialogoGuardar(this, qtexto(m_entorno.comunes.textos.t(kCsv)), sugerido,
+                                            QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
     if (ruta.isEmpty()) return;
     const auto filtrados = resultadosFiltrados(m_ficheros, tipoFiltrado(), areaFiltrada());
     std::ofstream salida(QFile::encodeName(ruta).toStdString(), std::ios::binary | std::ios::trunc);

@@ -14,9 +14,14 @@
 #include "widgets/pulsaciones.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 
 namespace {
+
+// The names the screen reader gives the list of sentences said Yes to and the list of the single choice.
+constexpr int kTextoFrasesSi = 876, kTextoEligeFrase = 877;
 
 using Paso = talvira::RondasProfesiones::Paso;
 
@@ -79,6 +84,7 @@ void Tprofe::ponerTextos() {
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     auto& u = *m_ui;
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(T(631) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
     u.LabelProfe->setText(T(338));
     u.BotSi->setText(T(141));
     u.BotNo->setText(T(140));
@@ -92,6 +98,16 @@ void Tprofe::ponerTextos() {
     u.BotAcabar->setText(T(54));
     u.BotFraRet->setText(QStringLiteral("<< ") + T(82));
     u.BotFraSig->setText(QStringLiteral(">>"));
+    u.BotFraSig->setAccessibleName(T(50));
+    u.ListCues->setAccessibleName(T(kTextoFrasesSi));
+    u.ListCues->setAccessibleDescription(T(636));
+    u.ListSel->setAccessibleName(T(kTextoEligeFrase));
+    u.ListResulAct->setAccessibleName(T(642));
+    u.ListResulAct->setAccessibleDescription(T(643));
+    u.ListResulProf->setAccessibleName(T(644));
+    u.ListResulProf->setAccessibleDescription(T(645));
+    u.ListResProf->setAccessibleName(T(623));
+    u.ListTit->setAccessibleName(T(646) + QLatin1Char(' ') + T(647));
 }
 
 void Tprofe::conectar() {
@@ -120,6 +136,19 @@ bool Tprofe::eventFilter(QObject* objeto, QEvent* evento) {
         return true;
     }
     return VentanaModulo::eventFilter(objeto, evento);
+}
+
+void Tprofe::keyPressEvent(QKeyEvent* e) {
+    auto& u = *m_ui;
+    QPushButton* respuesta = nullptr;
+    if (!(e->modifiers() & ~Qt::KeypadModifier)) {
+        if (e->key() == Qt::Key_1) respuesta = u.BotSi;
+        if (e->key() == Qt::Key_2) respuesta = u.BotNo;
+    }
+    if (respuesta && respuesta->isVisible() && respuesta->isEnabled())
+        respuesta->click();
+    else
+        VentanaModulo::keyPressEvent(e);
 }
 
 void Tprofe::pararTemporizadores() {

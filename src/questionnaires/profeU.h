@@ -61,6 +61,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // A sentence is answered by 1 (Yes) or 2 (No) too, as by its buttons.
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

@@ -60,6 +60,7 @@ void centrarEnPantalla(QWidget& ventana) {
 }
 
 VentanaModulo::VentanaModulo(Entorno& entorno, const QString& nombre) : QWidget(nullptr), m_entorno(entorno) {
+    instalarTeclado(qcolor(entorno.comunes.colorResalte));  // first: the screen reader reads it as a window
     setObjectName(nombre);
     setWindowTitle(QString::fromStdString(entorno.comunes.textos.t(338)));  // until shown with the centre
     const auto& c = entorno.comunes;
@@ -67,7 +68,6 @@ VentanaModulo::VentanaModulo(Entorno& entorno, const QString& nombre) : QWidget(
     pal.setColor(QPalette::Window, qcolor(c.colorFondo));
     setPalette(pal);
     setAutoFillBackground(true);
-    instalarTeclado(qcolor(c.colorResalte));
 }
 
 void VentanaModulo::asegurarControles() const {
@@ -181,7 +181,6 @@ void VentanaModulo::crearVentana() {
     prepararControles();
     ponerTextos();
     conectar();
-    nombrarControles(*this);
 }
 
 void VentanaModulo::pintarMarco(Lienzo* suelo, Lienzo* arriba, Lienzo* izquierda, Lienzo* derecha) {

@@ -163,7 +163,8 @@ protected:
     // windows show them; in primeraVista().
     void encajarCentroYCurso(QLabel& cabecera) const;
 
-    // Every control named for the screen reader (teclado.h), renewed on each show.
+    // Every control named for the screen reader and given its Alt letter (teclado.h): listed at the
+    // first show, only the names found beside the controls renewed at later shows.
     void showEvent(QShowEvent* e) override;
     // Escape: the screen's back or leave button (botonDeVuelta), as its click; none shown, the title bar's
     // close.

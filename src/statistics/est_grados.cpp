@@ -77,6 +77,8 @@ void TFormEstGra::ponerTextos() {
     const auto& t = m_entorno.comunes.textos;
     auto& u = *m_ui;
     u.ButtonRetroEsta->setText(qtexto(t.t(82)));
+    setAccessibleName(qtexto(t.t(408)) + QStringLiteral(" - ") +
+                      qtexto(t.t(338)));  // as the screen reader names it
     u.ButtonMatricula->setText(qtexto(t.t(406)));
     u.ButtonDific->setText(qtexto(t.t(651)));
     u.ButtonTrabajo->setText(qtexto(t.t(404)));

@@ -59,6 +59,7 @@ void TEstadisticas::ponerTextos() {
     auto T = [&t](int n) { return qtexto(t.t(n)); };
     auto& u = *m_ui;
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(m_entorno.comunes.nombreCentro));
+    setAccessibleName(T(227) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
     u.ButtonRetroEsta->setText(T(82));
     u.LabelExplica3->setText(T(233));
     u.LabelExplica1->setText(T(234) + QLatin1Char(' ') + T(235));

@@ -28,6 +28,7 @@ TForm7::TForm7(Entorno& entorno)
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral(" "));
     const auto& c = entorno.comunes;
+    setAccessibleName(qtexto(c.textos.t(296)) + QStringLiteral(" - ") + qtexto(c.textos.t(291)));
     const QImage& mapa = entorno.recursos.dibujoMapa;
     const QSize dibujo = mapa.isNull() ? QSize(281, 196) : mapa.size();
     setFixedSize(dibujo.width() - 10, dibujo.height() - 20);
@@ -39,6 +40,7 @@ TForm7::TForm7(Entorno& entorno)
     auto* mapaEstrellas = m_ui->MapaEstrellas;
     prepararMapa(*mapaEstrellas, mapa, c.mascaras.comunidades, nombresDeComunidades(c), m_ui->PanelMapa,
                  QPoint(0, 0), c.anchoEtiquetaRegion, 9);
+    mapaEstrellas->setAccessibleName(qtexto(c.textos.t(291)));
     connect(mapaEstrellas, &MapaRegiones::regionPulsada, this, &TForm7::MapaEstrellasClick);
 
     TimerEstrellas.setInterval(200);

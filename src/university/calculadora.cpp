@@ -62,6 +62,7 @@ void TFormNota::ponerTextos() {
     auto& u = *m_ui;
     setWindowTitle(T(kTitulo) + QStringLiteral("  ") + qtexto(c.nombreCentro));
     u.LabelTitulo->setText(T(kTitulo));
+    u.ListPasos->setAccessibleName(T(739));
     u.LabelMedia->setText(T(kMedia));
     u.LabelGeneral->setText(T(kGeneral));
     u.LabelEspecifica->setText(T(kEspecifica));

@@ -32,6 +32,10 @@
 
 #include <algorithm>
 
+namespace {
+constexpr int kTextoInformacionGrado = 875;  // the screen reader's name of the degree's information list
+}
+
 void TForm1::construirControles() {
     pintarFondos();
     crearVentana();
@@ -98,6 +102,7 @@ void TForm1::prepararControles() {
     u.PanelMapa->setFont(negrita);
     prepararMapa(*u.mapa, m_entorno.recursos.dibujoMapa, c.mascaras.comunidades, nombresDeComunidades(c),
                  u.PanelMapa, QPoint(12, 20), c.anchoEtiquetaRegion);
+    u.mapa->setAccessibleName(qtexto(c.textos.t(291)));
 
     u.ListComunidad->setItemDelegate(new DelegadoLista(
         qcolor(c.colorRosa), QImage(),
@@ -139,6 +144,7 @@ void TForm1::ponerTextos() {
     auto T = [&t](int n) { return qtexto(t.t(n)); };
     auto& u = *m_ui;
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(m_entorno.comunes.nombreCentro));
+    setAccessibleName(T(84) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
     u.Botinfo->setText(T(79));
     u.menunuevo1->setText(T(523));
     u.menuCarUni3->setText(T(503));
@@ -165,6 +171,14 @@ void TForm1::ponerTextos() {
     u.BotReq->setText(T(277));
     u.BotSal->setText(T(311));
     u.BotCorte->setText(T(296));
+    u.GridNotas->setAccessibleName(T(296));
+    u.ComboAgru->setAccessibleName(T(373));
+    u.Listramas->setAccessibleName(T(660));
+    u.listgrados->setAccessibleName(T(523));
+    u.tree->setAccessibleName(T(523));
+    u.ListSel->setAccessibleName(T(kTextoInformacionGrado));
+    u.listSel2->setAccessibleName(T(242));
+    u.RichSalidas->setAccessibleName(T(311));
     u.BotPonde->setText(T(719));
     u.BotIntUni->setText(T(173));
     u.BotIntUni->setToolTip(T(174));

@@ -50,6 +50,7 @@ void TForm6::ponerTextos() {
     const auto& t = c.textos;
     auto T = [&t](int n) { return qtexto(t.t(n)); };
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(T(696) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
     u.LabelCorteSelecti->setText(T(696) + QStringLiteral("  ") + QLatin1String(talvira::kCursoEscolar));
     u.LabelCorte1->setText(T(695));
     u.LabelCorte2->setText(T(694));
@@ -100,13 +101,13 @@ void TForm6::mostrarPonderacion() {
 }
 
 void TForm6::Buttoncorte6Click() {
-    listaCorte(60, m_ui->Buttoncorte6->text());
+    listaCorte(60, qtexto(m_entorno.comunes.textos.t(690)));  // the caption, without its mnemonic
 }
 void TForm6::Buttoncorte7Click() {
-    listaCorte(80, m_ui->Buttoncorte7->text());
+    listaCorte(80, qtexto(m_entorno.comunes.textos.t(691)));  // the caption, without its mnemonic
 }
 void TForm6::ButtonCorte8Click() {
-    listaCorte(100, m_ui->ButtonCorte8->text());
+    listaCorte(100, qtexto(m_entorno.comunes.textos.t(692)));  // the caption, without its mnemonic
 }
 
 void TForm6::listaCorte(int umbral, const QString& boton) {

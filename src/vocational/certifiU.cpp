@@ -93,6 +93,10 @@ void TCertifica::ponerTextos() {
     u.BotRetrocederFP->setText(T(82));
     u.BotImprimir->setText(T(36));
     u.BotInternet->setText(T(173));
+    // The lists as the screen reader names them: the headings over them.
+    u.ListSelFp->setAccessibleName(T(577));
+    u.ListTitFP->setAccessibleName(T(578));
+    u.ListFPExpli->setAccessibleName(T(579));
 }
 
 void TCertifica::conectar() {

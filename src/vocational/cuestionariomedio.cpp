@@ -64,6 +64,8 @@ void CuestionarioMedio::ponerControles(const Controles& controles) {
     m_c.LabelPeque->setPalette(titulo);
     m_c.LabelPeque->setFont(fuente(10, true));
     m_c.LabelPeque->setText(qtexto(c.textos.t(395)));
+    m_c.ListGM->setAccessibleName(qtexto(c.textos.t(594)));
+    m_c.ListGM2->setAccessibleName(qtexto(c.textos.t(595)));
     m_sitioListGM = m_c.ListGM->geometry();
 }
 
@@ -87,6 +89,7 @@ void CuestionarioMedio::empezar() {
 void CuestionarioMedio::listarIntereses() {
     auto* l = m_c.ListGM;
     l->clear();
+    l->setAccessibleName(qtexto(m_entorno.comunes.textos.t(594)));
     const auto textos = talvira::textosIntereses(m_entorno.comunes);
     for (std::size_t r = 0; r < textos.size(); ++r) {
         auto* item = new QListWidgetItem(qtexto(textos[r]), l);
@@ -108,6 +111,7 @@ void CuestionarioMedio::listarCampos() {
 
 void CuestionarioMedio::listarTitulos(QListWidget* l, int alto) {
     l->clear();
+    l->setAccessibleName(qtexto(m_entorno.comunes.textos.t(395)));
     const QIcon vineta(QPixmap::fromImage(m_vinetas.value(listas::imagenGrado::punto)));
     for (int t : m_cuestionario.titulos()) {
         auto* item = new QListWidgetItem(

@@ -22,6 +22,7 @@
 
 namespace {
 
+constexpr int kTextoResumenTitulo = 874;  // the screen reader's name of the title's preview list
 constexpr auto kTipo = talvira::TipoFp::basica;
 constexpr int kFamilias = talvira::FamiliasCodigo::kFamilias;
 // Icons (of the main menu's icon list) of the nine family rows, by programme.
@@ -81,6 +82,7 @@ void TFIniPro::prepararControles() {
     prepararRejilla(*u.reja, 400, 85);
     prepararMapa(*u.mapa, m_entorno.recursos.dibujoMapa, c.mascaras.comunidades, nombresDeComunidades(c),
                  u.PanelMapa, QPoint(12, 20), c.anchoEtiquetaRegion);
+    u.mapa->setAccessibleName(qtexto(c.textos.t(291)));
 }
 
 void TFIniPro::ponerTextos() {
@@ -97,6 +99,9 @@ void TFIniPro::ponerTextos() {
     u.BotTra->setText(T(278));
     u.BotImprimir->setText(T(36));
     u.BotRetrocederFP->setText(T(82));
+    u.ListSelFp->setAccessibleName(qtexto(talvira::recortar(c.textos.t(577))));
+    u.ListTitFP->setAccessibleName(T(487));
+    u.ListFPExpli->setAccessibleName(T(kTextoResumenTitulo));
 }
 
 void TFIniPro::conectar() {

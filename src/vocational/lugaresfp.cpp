@@ -22,6 +22,8 @@ constexpr int kBarcelones = 37;                // the comarca whose districts ar
 constexpr int kPrimeraLocalidadComarcas = 42;  // first "comarcas" line after the 41 comarcas
 constexpr int kFilaInerte = 4;                 // the heading row of that list
 constexpr std::size_t kNombreProvincia = 55;
+// The names the screen reader gives the comarcas map, the Madrid zones map and the Barcelonès list.
+constexpr int kTextoElegirComarca = 871, kTextoElegirZonaMadrid = 872, kTextoZonasBarcelona = 873;
 
 }  // namespace
 
@@ -55,6 +57,9 @@ LugaresFp::LugaresFp(Entorno& entorno, const ControlesLugaresFp& controles, talv
             return z >= 1 && z <= talvira::TablaZonas::kZonas ? qtexto(c.zonas.etiqueta(z)) : QString();
         },
         m_u.PanelMapa, QPoint(12, 20), 250);
+    m_u.mapac->setAccessibleName(qtexto(c.textos.t(kTextoElegirComarca)));
+    m_u.mapam->setAccessibleName(qtexto(c.textos.t(kTextoElegirZonaMadrid)));
+    m_u.listBarcelona->setAccessibleName(qtexto(c.textos.t(kTextoZonasBarcelona)));
     m_u.listBarcelona->setCursor(Qt::PointingHandCursor);
     m_u.ListSelLugFP->setCursor(Qt::PointingHandCursor);
 }

@@ -100,6 +100,7 @@ void TForm3::ponerTextos() {
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     auto& u = *m_ui;
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(T(81) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
     u.LabelFP1->setText(T(512));
     u.LabelAno->setText(T(175) + QStringLiteral("  ") + QLatin1String(talvira::kCursoEscolar));
     u.botTit2->setText(T(190));
@@ -119,6 +120,7 @@ void TForm3::ponerTextos() {
     u.BotSalirCues->setText(T(54));
     u.BotImprimirCuesGM->setText(QString::fromUtf8(kImprimirCuestionario));
     u.BitFleGMiz->setToolTip(T(82));
+    u.BitFleGMde->setAccessibleName(T(50));
 }
 
 void TForm3::conectar() {

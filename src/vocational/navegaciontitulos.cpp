@@ -65,6 +65,7 @@ void NavegacionTitulos::ponerControles(const Controles& controles) {
     m_c.reja->setMouseTracking(true);
     prepararMapa(*m_c.mapa, m_entorno.recursos.dibujoMapa, c.mascaras.comunidades, nombresDeComunidades(c),
                  m_c.PanelMapa, QPoint(12, 20), c.anchoEtiquetaRegion);
+    m_c.mapa->setAccessibleName(qtexto(c.textos.t(291)));
 }
 
 bool NavegacionTitulos::ofreceTitulo(int comunidad) const {

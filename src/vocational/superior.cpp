@@ -85,6 +85,7 @@ void TForm8::ponerTextos() {
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     auto& u = *m_ui;
     setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(T(80) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
     u.LabelFP1->setText(T(513));
     u.MenuFP1->setText(T(316));
     u.MenuFP2->setText(T(317));

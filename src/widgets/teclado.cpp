@@ -10,10 +10,14 @@
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMetaMethod>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -91,6 +95,123 @@ bool esEnter(int tecla) {
     return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
 }
 
+constexpr const char* kNombreDeducido = "talviraNombreDeducido";
+constexpr const char* kPorNombrar = "talviraPorNombrar";
+
+// The label a sighted student reads as the control's heading: over it (its
+// bottom edge at most 60 pixels above the control's top, overlapping it
+// horizontally) or on its left (on the same line, at most 200 pixels away); the
+// nearest in the control's panel, else in the panels around it. A hidden label
+// heads a control hidden with it (the same screen, not yet shown), never a
+// shown one.
+QString encabezadoDe(const QWidget& control) {
+    const QWidget* ventana = control.window();
+    const bool controlVisible = control.isVisibleTo(ventana);
+    QRect caja = control.geometry();
+    for (const QWidget* padre = control.parentWidget(); padre && !padre->isWindow();
+         caja.translate(padre->pos()), padre = padre->parentWidget()) {
+        const QLabel* mejor = nullptr;
+        int distancia = 201;
+        for (const auto* l : padre->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if ((controlVisible && !l->isVisibleTo(ventana)) || textoEnUnaLinea(l->text()).isEmpty())
+                continue;
+            const QRect g = l->geometry();
+            const bool encima = caja.top() - g.bottom() >= -4 && caja.top() - g.bottom() <= 60 &&
+                                g.right() >= caja.left() && g.left() <= caja.right();
+            const bool izquierda = caja.left() - g.right() >= -4 && caja.left() - g.right() <= 200 &&
+                                   g.bottom() >= caja.top() && g.top() <= caja.bottom();
+            const int d = encima ? caja.top() - g.bottom() : izquierda ? caja.left() - g.right() : 1000;
+            if (d < distancia) {
+                distancia = d;
+                mejor = l;
+            }
+        }
+        if (mejor) return textoEnUnaLinea(mejor->text());
+    }
+    return {};
+}
+
+// Whether the control's name is the program's to find (see nombrarControles):
+// a focusable or pressable control, not a label, not a captioned button, not
+// named by its window.
+bool porNombrar(const QWidget& w) {
+    if (w.objectName() == QLatin1String("marcoFoco") || qobject_cast<const QLabel*>(&w)) return false;
+    const auto* boton = qobject_cast<const QAbstractButton*>(&w);
+    if (w.focusPolicy() == Qt::NoFocus && !boton) return false;
+    if (boton && !textoEnUnaLinea(boton->text()).isEmpty()) return false;
+    return w.accessibleName().isEmpty() || w.property(kNombreDeducido).toBool();
+}
+
+// The control named by its hint, else (not a button) by its heading; kept when neither says anything.
+void deducirNombre(QWidget& w) {
+    QString nombre = textoEnUnaLinea(w.toolTip());
+    if (nombre.isEmpty() && !qobject_cast<QAbstractButton*>(&w)) nombre = encabezadoDe(w);
+    if (nombre.isEmpty() || nombre == w.accessibleName()) return;
+    w.setAccessibleName(nombre);
+    w.setProperty(kNombreDeducido, true);
+}
+
+// The letter of `rotulo` that becomes its mnemonic: the first free one that begins a word, else any free
+// one; only the letters a to z (others are hard to type with Alt); -1 when none is free.
+int letraLibre(const QString& rotulo, const QString& usadas) {
+    auto libre = [&](int i) {
+        const QChar c = rotulo.at(i).toLower();
+        return c >= QLatin1Char('a') && c <= QLatin1Char('z') && !usadas.contains(c);
+    };
+    for (int i = 0; i < rotulo.size(); ++i)
+        if ((i == 0 || !rotulo.at(i - 1).isLetterOrNumber()) && libre(i)) return i;
+    for (int i = 0; i < rotulo.size(); ++i)
+        if (libre(i)) return i;
+    return -1;
+}
+
+constexpr const char* kConMnemonicos = "talviraMnemonicos";
+
+// Where the '&' that marks a caption's mnemonic is ("&&" is an ampersand); -1 when none.
+int marcaDe(const QString& rotulo) {
+    for (int i = 0; i + 1 < rotulo.size(); ++i) {
+        if (rotulo.at(i) != QLatin1Char('&')) continue;
+        if (rotulo.at(i + 1) != QLatin1Char('&')) return i;
+        ++i;
+    }
+    return -1;
+}
+
+// A button of a window with mnemonics coming into view keeps a letter no other shown button of the window
+// has: its own while free, else the first free one of its caption, else none. A caption the window set
+// since (without a mark) gets one the same way.
+void ajustarMnemonico(QPushButton& boton) {
+    QWidget* ventana = boton.window();
+    if (!ventana->property(kConMnemonicos).toBool() || boton.text().contains(QLatin1Char('\n'))) return;
+    QString usadas;
+    for (const auto* b : ventana->findChildren<QPushButton*>())
+        if (const int m = marcaDe(b->text()); b != &boton && m >= 0 && b->isVisible())
+            usadas += b->text().at(m + 1).toLower();
+    QString rotulo = boton.text();
+    const int propia = marcaDe(rotulo);
+    if (propia >= 0 && !usadas.contains(rotulo.at(propia + 1).toLower())) return;
+    if (propia >= 0) rotulo.remove(propia, 1);
+    const int i = letraLibre(rotulo, usadas);
+    const QString nuevo = i < 0 ? rotulo : rotulo.left(i) + QLatin1Char('&') + rotulo.mid(i);
+    if (nuevo != boton.text()) boton.setText(nuevo);
+}
+
+// The controls of one window whose names nombrarControles finds, listed at its first call.
+class PorNombrar final : public QObject {
+public:
+    explicit PorNombrar(QWidget& ventana) : QObject(&ventana) {
+        for (auto* w : ventana.findChildren<QWidget*>())
+            if (w->window() == &ventana && porNombrar(*w)) m_controles << w;
+    }
+    void nombrar() {
+        for (const auto& w : std::as_const(m_controles))
+            if (w) deducirNombre(*w);
+    }
+
+private:
+    QList<QPointer<QWidget>> m_controles;
+};
+
 class Teclado final : public QObject {
 public:
     // Tab leaves the view; Enter on it answers as a click (see activada).
@@ -113,6 +234,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         switch (evento->type()) {
             case QEvent::FocusIn:
+                if (auto* w = qobject_cast<QWidget*>(objeto); w && porNombrar(*w))
+                    deducirNombre(*w);  // its heading as it reads now
                 if (auto* vista = qobject_cast<QAbstractItemView*>(objeto)) prepararVista(*vista);
                 if (auto* boton = qobject_cast<QAbstractButton*>(objeto)) {
                     // What the pointer over a button opens (a menu of more buttons), the focus opens too.
@@ -133,6 +256,8 @@ protected:
             case QEvent::Resize:
             case QEvent::Show:
             case QEvent::Hide:
+                if (auto* boton = qobject_cast<QPushButton*>(objeto); boton && evento->type() == QEvent::Show)
+                    ajustarMnemonico(*boton);
                 if (objeto == m_enfocado) enmarcar(m_enfocado);
                 break;
             default:
@@ -144,6 +269,10 @@ protected:
 private:
     bool teclaPulsada(QObject* objeto, const QKeyEvent& tecla) {
         if (tecla.key() == Qt::Key_F6 && tecla.modifiers() == Qt::NoModifier) return siguienteVentana();
+        if (auto* lista = qobject_cast<QListWidget*>(objeto);
+            lista && lista->selectionMode() == QAbstractItemView::MultiSelection &&
+            !(tecla.modifiers() & ~Qt::KeypadModifier))
+            return marcarConTecla(*lista, tecla.key());
         if (!esEnter(tecla.key()) || tecla.modifiers() & ~Qt::KeypadModifier) return false;
         if (auto* boton = qobject_cast<QAbstractButton*>(objeto)) {
             if (!boton->isEnabled()) return false;
@@ -153,6 +282,19 @@ private:
         // A list's Enter reaches the list only where the window has not taken it for itself.
         if (auto* vista = qobject_cast<QAbstractItemView*>(objeto)) m_enterEn = vista;
         return false;
+    }
+
+    // A list of ticks (a questionnaire's answers, each row ticked shown selected): Space and the right and
+    // left arrows turn the current row's tick over, 1 ticks it, 2 or 0 unticks it; each as a click on the
+    // row, so the window's own rules (one tick bringing others, a limit) hold. Other keys are the list's.
+    static bool marcarConTecla(QListWidget& lista, int tecla) {
+        const bool cambiar = tecla == Qt::Key_Space || tecla == Qt::Key_Right || tecla == Qt::Key_Left;
+        const bool marcar = tecla == Qt::Key_1, desmarcar = tecla == Qt::Key_2 || tecla == Qt::Key_0;
+        if (!cambiar && !marcar && !desmarcar) return false;
+        QListWidgetItem* fila = lista.currentItem();
+        if (!fila || !(fila->flags() & Qt::ItemIsEnabled)) return true;
+        if (cambiar || fila->isSelected() != marcar) emit lista.clicked(lista.currentIndex());
+        return true;
     }
 
     // Enter reached the list (activated): its current row as clicked, where the window answers a click.
@@ -227,93 +369,92 @@ private:
 
 QPointer<Teclado> g_teclado;
 
-constexpr const char* kNombreDeducido = "talviraNombreDeducido";
-
-void nombrar(QWidget& w, const QString& nombre) {
-    const bool deducido = w.property(kNombreDeducido).toBool();
-    if (!w.accessibleName().isEmpty() && !deducido) return;  // the window's own
-    if (nombre.isEmpty()) return;
-    w.setAccessibleName(nombre);
-    w.setProperty(kNombreDeducido, true);
-}
-
-// The label a sighted student reads as the control's heading: over it (its
-// bottom edge at most 40 pixels above the control's top, overlapping it
-// horizontally) or on its left (on the same line, at most 200 pixels away); the
-// nearest in the control's panel, else in the panels around it.
-QString encabezadoDe(const QWidget& control) {
-    QRect caja = control.geometry();
-    for (const QWidget* padre = control.parentWidget(); padre && !padre->isWindow();
-         caja.translate(padre->pos()), padre = padre->parentWidget()) {
-        const QLabel* mejor = nullptr;
-        int distancia = 201;
-        for (const auto* l : padre->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-            if (l->isHidden() || textoEnUnaLinea(l->text()).isEmpty()) continue;
-            const QRect g = l->geometry();
-            const bool encima = caja.top() - g.bottom() >= -4 && caja.top() - g.bottom() <= 40 &&
-                                g.right() >= caja.left() && g.left() <= caja.right();
-            const bool izquierda = caja.left() - g.right() >= -4 && caja.left() - g.right() <= 200 &&
-                                   g.bottom() >= caja.top() && g.top() <= caja.bottom();
-            const int d = encima ? caja.top() - g.bottom() : izquierda ? caja.left() - g.right() : 1000;
-            if (d < distancia) {
-                distancia = d;
-                mejor = l;
-            }
-        }
-        if (mejor) return textoEnUnaLinea(mejor->text());
-    }
-    return {};
-}
-
-}  // namespace
-
-void leerComoBoton(Etiqueta& etiqueta) {
+// Before the first window is made: an interface Qt makes for it is kept, so the factory must be there first.
+void instalarFabrica() {
     static const bool instalada = [] {
         QAccessible::installFactory(fabricaAccesible);
         return true;
     }();
     Q_UNUSED(instalada);
-    // An interface made for it as a label (a screen reader already listening) is made again as a button.
+}
+
+}  // namespace
+
+void leerComoBoton(Etiqueta& etiqueta) {
+    instalarFabrica();
+    // An interface made for it as a label (Qt makes one as soon as a caption is set) is made again as a
+    // button.
     if (auto* hecha = QAccessible::queryAccessibleInterface(&etiqueta);
         hecha && hecha->role() != QAccessible::Button)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(hecha));
 }
 
 void instalarTeclado(const QColor& marco) {
+    instalarFabrica();
     if (!g_teclado && qApp) g_teclado = new Teclado(marco);
 }
 
 QString textoEnUnaLinea(const QString& rotulo) {
+    // Compiled once: a caption is put in one line at every read of the screen reader.
+    static const QRegularExpression marca(QStringLiteral("<[^>]*>")), corte(QStringLiteral("-\\s*\\n\\s*")),
+        blancos(QStringLiteral("\\s+")), mnemonico(QStringLiteral("&(?!&)"));
     QString t = rotulo;
-    t.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    t.replace(QRegularExpression(QStringLiteral("-\\s*\\n\\s*")), QString());
-    t.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
-    t.replace(QRegularExpression(QStringLiteral("&(?!&)")), QString());
-    t.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    if (t.contains(QLatin1Char('<'))) t.remove(marca);
+    t.replace(corte, QString());
+    t.replace(blancos, QStringLiteral(" "));
+    if (t.contains(QLatin1Char('&'))) {
+        t.replace(mnemonico, QString());
+        t.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    }
     return t.trimmed();
 }
 
 void nombrarControles(QWidget& raiz) {
-    for (auto* w : raiz.findChildren<QWidget*>()) {
-        if (w->objectName() == QLatin1String("marcoFoco") || w->window() != raiz.window()) continue;
-        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && g_teclado) g_teclado->prepararVista(*v);
-        const bool pulsable = qobject_cast<QAbstractButton*>(w);
-        if (w->focusPolicy() == Qt::NoFocus && !pulsable) continue;
-        if (qobject_cast<QLabel*>(w)) continue;  // a clickable label reads its own caption
-        if (pulsable && !textoEnUnaLinea(static_cast<QAbstractButton*>(w)->text()).isEmpty()) continue;
-        QString nombre = textoEnUnaLinea(w->toolTip());
-        if (nombre.isEmpty() && !pulsable) nombre = encabezadoDe(*w);
-        nombrar(*w, nombre);
+    QWidget* ventana = raiz.window();
+    auto* lista = static_cast<PorNombrar*>(ventana->property(kPorNombrar).value<QObject*>());
+    if (!lista) {
+        lista = new PorNombrar(*ventana);
+        ventana->setProperty(kPorNombrar, QVariant::fromValue<QObject*>(lista));
+        ponerMnemonicos(*ventana);
+    }
+    lista->nombrar();
+}
+
+void ponerMnemonicos(QWidget& ventana) {
+    // The buttons of the screen in view choose first; those of the other screens take the letters left.
+    auto botones = ventana.findChildren<QPushButton*>();
+    std::stable_partition(botones.begin(), botones.end(),
+                          [&ventana](const QPushButton* b) { return b->isVisibleTo(&ventana); });
+    ventana.setProperty(kConMnemonicos, true);
+    QString usadas;
+    // Letters the window's captions already mark are taken first.
+    for (const auto* b : botones)
+        if (const int marca = marcaDe(b->text()); marca >= 0) usadas += b->text().at(marca + 1).toLower();
+    for (auto* b : botones) {
+        const QString rotulo = b->text();
+        if (b->window() != &ventana || rotulo.contains(QLatin1Char('&')) ||
+            rotulo.contains(QLatin1Char('\n')))
+            continue;
+        const int i = letraLibre(rotulo, usadas);
+        if (i < 0) continue;
+        usadas += rotulo.at(i).toLower();
+        b->setText(rotulo.left(i) + QLatin1Char('&') + rotulo.mid(i));
     }
 }
 
 QAbstractButton* botonDeVuelta(QWidget& ventana) {
     static const QRegularExpression vuelta(QStringLiteral("retro|cerrar|salir|volver"),
                                            QRegularExpression::CaseInsensitiveOption);
+    const auto botones = ventana.findChildren<QAbstractButton*>();
+    // A button captioned as one of the window's back buttons (whatever its own name) is one too.
+    QStringList rotulos;
+    for (const auto* b : botones)
+        if (vuelta.match(b->objectName()).hasMatch()) rotulos << textoEnUnaLinea(b->text());
     QAbstractButton* mejor = nullptr;
     int hondura = -1;
-    for (auto* b : ventana.findChildren<QAbstractButton*>()) {
-        if (!b->isVisibleTo(&ventana) || !b->isEnabled() || !vuelta.match(b->objectName()).hasMatch())
+    for (auto* b : botones) {
+        if (!b->isVisibleTo(&ventana) || !b->isEnabled()) continue;
+        if (!vuelta.match(b->objectName()).hasMatch() && !rotulos.contains(textoEnUnaLinea(b->text())))
             continue;
         int h = 0;
         for (const QWidget* p = b->parentWidget(); p && p != &ventana; p = p->parentWidget()) ++h;

@@ -13,6 +13,7 @@
 #include "ui_itinerarios.h"
 #include "ui_medio.h"
 #include "ventanas_prueba.h"
+#include "widgets/teclado.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -189,7 +190,8 @@ private slots:
         f3->mapaClick(comunidad);
         QVERIFY(u->reja->isVisible());
         QVERIFY(u->BotImprimirCuesGM->isVisible());
-        QCOMPARE(u->BotImprimirCuesGM->text(), QStringLiteral("Imprimir Cuestionario y Título elegido"));
+        QCOMPARE(textoEnUnaLinea(u->BotImprimirCuesGM->text()),
+                 QStringLiteral("Imprimir Cuestionario y Título elegido"));
         const QString centro =
             columna(u->reja, 0).filter(QRegularExpression(QStringLiteral("^[^- ]"))).first();
 

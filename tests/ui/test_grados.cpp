@@ -11,6 +11,7 @@
 #include "ui_grados.h"
 #include "ui_pasarelaFP.h"
 #include "ventanas_prueba.h"
+#include "widgets/teclado.h"
 
 #include <QtTest>
 
@@ -274,7 +275,7 @@ private slots:
         QVERIFY(f6->isVisible());
         QVERIFY(f6->ui()->PanelCorte->isVisible());
         QTest::mouseClick(f6->ui()->ButtonCorte8, Qt::LeftButton);
-        QCOMPARE(f6->ui()->LabelMasde->text(), f6->ui()->ButtonCorte8->text());
+        QCOMPARE(f6->ui()->LabelMasde->text(), textoEnUnaLinea(f6->ui()->ButtonCorte8->text()));
         const QStringList corte = columna(f6->ui()->L, 0);
         const auto fila = static_cast<int>(corte.indexOf(QStringLiteral("Medicina")));
         QVERIFY(fila >= 0);

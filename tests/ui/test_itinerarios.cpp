@@ -15,6 +15,7 @@
 #include "ventanas_prueba.h"
 #include "widgets/globoayuda.h"
 #include "widgets/listaresultados.h"
+#include "widgets/teclado.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -82,7 +83,7 @@ private slots:
         QVERIFY(u->botCuestio->isVisible());
         QVERIFY(!u->BotItinerarios->isVisible() && !u->BotLOMCE->isVisible());
         QVERIFY(u->BitAcabarLogse->isVisible());
-        QCOMPARE(u->botCuestio->text(), T(52));
+        QCOMPARE(textoEnUnaLinea(u->botCuestio->text()), T(52));
 
         // Hovering the questionnaire door shows its three buttons.
         QVERIFY(!u->PanelMenu2->isVisible());
@@ -331,8 +332,8 @@ private slots:
         QVERIFY(f2->isVisible());
         QVERIFY(u->BotItinerarios->isVisible() && u->BotLOMCE->isVisible());
         QVERIFY(!u->botCuestio->isVisible());
-        QCOMPARE(u->BotItinerarios->text(), T(21) + QLatin1Char(' ') + T(436));
-        QCOMPARE(u->BotLOMCE->text(), T(437) + QLatin1Char(' ') + T(438));
+        QCOMPARE(textoEnUnaLinea(u->BotItinerarios->text()), T(21) + QLatin1Char(' ') + T(436));
+        QCOMPARE(textoEnUnaLinea(u->BotLOMCE->text()), T(437) + QLatin1Char(' ') + T(438));
         QCOMPARE(f2->windowTitle(), T(338) + QStringLiteral("  ") + qtexto(c().nombreCentro));
         f2->BitAcabarLogseClick();
         QVERIFY(!f2->isVisible());

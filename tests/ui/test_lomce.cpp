@@ -8,6 +8,7 @@
 #include "ui_formlomce.h"
 #include "ventanas_prueba.h"
 #include "widgets/lienzo.h"
+#include "widgets/teclado.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -79,9 +80,9 @@ private slots:
         QCOMPARE(u.BitGS->toolTip(), qtexto(talvira::lomce::lineaFija(c(), 34)));
         QVERIFY(u.BitImplanta->toolTip().isEmpty());
         // the course numbers and the basic-training boxes read the language's own texts
-        QCOMPARE(u.BitESO3->text(), QStringLiteral("3º"));
-        QCOMPARE(u.BitBas1->text(), QStringLiteral("Qué es"));
-        QCOMPARE(u.BitBas5->text(), QStringLiteral("El título y después"));
+        QCOMPARE(textoEnUnaLinea(u.BitESO3->text()), QStringLiteral("3º"));
+        QCOMPARE(textoEnUnaLinea(u.BitBas1->text()), QStringLiteral("Qué es"));
+        QCOMPARE(textoEnUnaLinea(u.BitBas5->text()), QStringLiteral("El título y después"));
 
         QTest::mouseClick(u.BitFleIz, Qt::LeftButton);
         QCOMPARE(f->paso(), 8);

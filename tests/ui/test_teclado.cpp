@@ -4,10 +4,12 @@
 #include "core/bloques.h"
 #include "core/cuestionarioeso.h"
 #include "ui_MapaEstrellas.h"
+#include "ui_formconsejo.h"
 #include "ui_grados.h"
 #include "ui_itinerarios.h"
 #include "ui_pasarelaFP.h"
 #include "ui_principal.h"
+#include "ui_profeU.h"
 #include "ventanas_prueba.h"
 #include "widgets/etiqueta.h"
 #include "widgets/maparegiones.h"
@@ -37,6 +39,27 @@ bool tabularHasta(const QWidget* destino) {
     return QApplication::focusWidget() == destino;
 }
 
+QList<int> resaltadas(const QListWidget* l) {
+    QList<int> r;
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->isSelected()) r << i + 1;
+    return r;
+}
+
+// The buttons shown together in `ventana` that share a letter with Alt, as "one and other (Alt)".
+QStringList atajosRepetidos(QWidget& ventana) {
+    QStringList repetidos;
+    QHash<QKeySequence, QString> atajos;
+    for (const auto* b : ventana.findChildren<QPushButton*>()) {
+        const QKeySequence atajo = QKeySequence::mnemonic(b->text());
+        if (atajo.isEmpty() || b->window() != &ventana || !b->isVisibleTo(&ventana)) continue;
+        if (atajos.contains(atajo))
+            repetidos << atajos[atajo] + QStringLiteral(" and ") + b->objectName() + QStringLiteral(" (Alt)");
+        atajos.insert(atajo, b->objectName());
+    }
+    return repetidos;
+}
+
 bool activa(QWidget* w) {
     w->activateWindow();
     return QTest::qWaitForWindowActive(w);
@@ -48,6 +71,14 @@ class TestTeclado : public QObject {
     Q_OBJECT
 
     ProgramaEnPrueba prog;
+
+    // The window of door `puerta`, opened from the main menu and given the keyboard; null when it is not.
+    template <class Ventana>
+    Ventana* porLaPuerta(int puerta, Ventana* Ventanas::*ventana) {
+        pasarPuerta(*prog.menu, puerta);
+        Ventana* w = prog.inst->ventanas.*ventana;
+        return w && activa(w) ? w : nullptr;
+    }
 
 private slots:
     void init() { QVERIFY(prog.montar()); }
@@ -94,6 +125,10 @@ private slots:
         QCOMPARE(f1->estado().carreraActual, gradoLlamado(prog.c(), "Medicina"));
         QVERIFY(u->GridNotas->isVisible());
 
+        // The screen in front has its own letters with Alt, its back button one too, none twice.
+        QVERIFY(atajosRepetidos(*f1).isEmpty());
+        QVERIFY(botonDeVuelta(*f1) && !QKeySequence::mnemonic(botonDeVuelta(*f1)->text()).isEmpty());
+
         // The grid does not keep Tab: the buttons after it are reached.
         QVERIFY(tabularHasta(u->GridNotas));
         tecla(Qt::Key_Tab);
@@ -105,7 +140,7 @@ private slots:
         QVERIFY(activa(f6));
         QVERIFY(tabularHasta(f6->ui()->ButtonCorte8));
         tecla(Qt::Key_Space);
-        QCOMPARE(f6->ui()->LabelMasde->text(), f6->ui()->ButtonCorte8->text());
+        QCOMPARE(f6->ui()->LabelMasde->text(), textoEnUnaLinea(f6->ui()->ButtonCorte8->text()));
         const auto fila = static_cast<int>(columna(f6->ui()->L, 0).indexOf(QStringLiteral("Medicina")));
         QVERIFY(fila >= 0);
         QVERIFY(tabularHasta(f6->ui()->L));
@@ -118,6 +153,13 @@ private slots:
         // Escape is the screen's close button.
         tecla(Qt::Key_Escape);
         QVERIFY(!f6->isVisible());
+
+        // Escape again and again: each screen back to the one before, then the main menu, never the exit
+        // question (the menu screen's back button has a name of its own, not its caption).
+        QVERIFY(activa(f1));
+        for (int i = 0; i < 5 && f1->isVisible(); ++i) tecla(Qt::Key_Escape);
+        QVERIFY(!f1->isVisible() && menu->isVisible());
+        QVERIFY(prog.inst->plataforma.preguntas.isEmpty());
     }
 
     void unCuestionarioDeLaPrimeraPreguntaASusResultadosSoloConTeclas() {
@@ -167,6 +209,63 @@ private slots:
         QVERIFY(f2->ui()->ListresCues->isVisible());
     }
 
+    // The questionnaires of ticks and of Yes or No answer by keys as by clicks: the advice questionnaire's
+    // qualities (ticking a higher rung ticks the ones below it), the professions' sentences and their review.
+    void lasCualidadesSeMarcanConTeclas() {
+        auto* con = porLaPuerta(8, &Ventanas::formCon);
+        QVERIFY(con);
+        QVERIFY(tabularHasta(con->ui()->Menucua));
+        tecla(Qt::Key_Return);
+        auto* cua = con->ui()->ListCua;
+        QVERIFY(cua->isVisible());
+        QVERIFY(tabularHasta(cua));
+        tecla(Qt::Key_Home);
+        tecla(Qt::Key_Down);
+        tecla(Qt::Key_Down);
+        for (const auto& [k, marcadas] : {std::pair{Qt::Key_1, QList<int>{1, 2, 3}},
+                                          {Qt::Key_1, {1, 2, 3}},
+                                          {Qt::Key_2, {1, 2}},
+                                          {Qt::Key_Space, {1, 2, 3}},
+                                          {Qt::Key_Left, {1, 2}},
+                                          {Qt::Key_Right, {1, 2, 3}}}) {
+            tecla(k);
+            QCOMPARE(resaltadas(cua), marcadas);
+        }
+    }
+
+    void lasFrasesDeProfesionesSeRespondenConDigitosYSuRepasoConTeclas() {
+        auto* f = porLaPuerta(7, &Ventanas::profe);
+        QVERIFY(f);
+        acabarAnimacion(f->TimerFrase, [f] { f->TimerFraseTimer(); });
+        const int frases = prog.c().profesiones.numFrasesLargas();
+        for (int k = 0; k <= frases; ++k) {  // the introduction, then every sentence
+            tecla(k <= 1 ? Qt::Key_1 : Qt::Key_2);
+            acabarAnimacion(f->TimerFrase, [f] { f->TimerFraseTimer(); });
+        }
+        QCOMPARE(f->rondas().paso(), talvira::RondasProfesiones::Paso::finRonda1);
+        auto* cues = f->ui()->ListCues;
+        QCOMPARE(resaltadas(cues), QList<int>{1});
+        QVERIFY(tabularHasta(cues));
+        tecla(Qt::Key_Home);
+        tecla(Qt::Key_Space);
+        QCOMPARE(resaltadas(cues), QList<int>{});
+        tecla(Qt::Key_Down);
+        tecla(Qt::Key_1);
+        QCOMPARE(resaltadas(cues), QList<int>{2});
+    }
+
+    // A button's underlined letter with Alt presses it, as its click does.
+    void unaLetraConAltPulsaSuBoton() {
+        auto* f6 = prog.inst->ventanas.form6;
+        f6->mostrarCorte();
+        QVERIFY(activa(f6));
+        auto* b = f6->ui()->Buttoncorte7;
+        const QKeySequence atajo = QKeySequence::mnemonic(b->text());
+        QVERIFY2(!atajo.isEmpty(), qPrintable(b->text()));
+        tecla(atajo[0].key(), atajo[0].keyboardModifiers());
+        QTRY_COMPARE(f6->ui()->LabelMasde->text(), textoEnUnaLinea(b->text()));  // pressed, then let go
+    }
+
     void unMapaSeEligeConTeclasComoConUnClick() {
         // Two regions named, a third not: the keys go through the named ones only.
         talvira::Mascara mascara(40, 20);
@@ -206,18 +305,10 @@ private slots:
         QCOMPARE(elegidas, (QList<int>{2, 2}));
     }
 
-    // Every control a student can focus or press, in every window, has a name for the screen reader.
-    // The windows still short of names for some lists, maps and picture buttons are marked: once
-    // they are named, their row passes unexpectedly and the mark must go.
+    // Every control a student can focus or press, in every window, has a name for the screen reader, and
+    // none the keyboard reaches reads as plain text.
     void cadaControlTieneNombre_data() {
         QTest::addColumn<QString>("ventana");
-        QTest::addColumn<bool>("pendiente");
-        const QStringList pendientes{
-            QStringLiteral("Certifica"), QStringLiteral("FIniPro"),  QStringLiteral("Flomce"),
-            QStringLiteral("Form1"),     QStringLiteral("Form2"),    QStringLiteral("Form3"),
-            QStringLiteral("Form4"),     QStringLiteral("Form5"),    QStringLiteral("Form6"),
-            QStringLiteral("Form7"),     QStringLiteral("Form8"),    QStringLiteral("FormCat"),
-            QStringLiteral("FormCon"),   QStringLiteral("FormNota"), QStringLiteral("profe")};
         QVERIFY(prog.montar());
         QStringList nombres;
         for (auto* w : QApplication::topLevelWidgets())
@@ -225,18 +316,19 @@ private slots:
                 nombres << w->objectName();
         nombres.sort();
         nombres.removeDuplicates();
-        for (const auto& n : nombres) QTest::newRow(qPrintable(n)) << n << pendientes.contains(n);
+        for (const auto& n : nombres) QTest::newRow(qPrintable(n)) << n;
         prog.desmontar();
     }
     void cadaControlTieneNombre() {
         QFETCH(QString, ventana);
-        QFETCH(bool, pendiente);
         QWidget* w = nullptr;
         for (auto* t : QApplication::topLevelWidgets())
             if (t->objectName() == ventana) w = t;
         QVERIFY(w);
-        // a module window's controls as its first opening builds them
-        if (auto* modulo = qobject_cast<VentanaModulo*>(w)) modulo->asegurarControles();
+        // Shown as its door shows it: a module window builds its controls at its first opening and names
+        // them at its first show.
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
         QStringList sinNombre;
         std::function<void(QAccessibleInterface*)> recorrer = [&](QAccessibleInterface* i) {
             if (!i || !i->isValid()) return;
@@ -244,13 +336,23 @@ private slots:
             if (!control || control->window() != w) return;  // a row or cell, or a list's popup
             const bool pulsable = i->actionInterface() && i->actionInterface()->actionNames().contains(
                                                               QAccessibleActionInterface::pressAction());
+            const QString cual =
+                control->objectName() + QLatin1Char(' ') + QLatin1String(control->metaObject()->className());
             if ((i->state().focusable || pulsable) && i->text(QAccessible::Name).trimmed().isEmpty())
-                sinNombre << control->objectName() + QLatin1Char(' ') +
-                                 QLatin1String(control->metaObject()->className());
+                sinNombre << cual;
+            // A label the keyboard reaches is pressed: the screen reader must offer it as a button.
+            if (i->state().focusable && i->role() == QAccessible::StaticText)
+                sinNombre << cual + QStringLiteral(" (text)");
             for (int k = 0; k < i->childCount(); ++k) recorrer(i->child(k));
         };
         recorrer(QAccessible::queryAccessibleInterface(w));
-        if (pendiente) QEXPECT_FAIL("", qPrintable(sinNombre.join(QStringLiteral(", "))), Continue);
+        sinNombre << atajosRepetidos(*w);
+        // The window itself says which it is, not only the program's name.
+        const QString titulo = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).trimmed();
+        if (titulo.isEmpty() || titulo == prog.T(338) ||
+            !QList{QAccessible::Window, QAccessible::Dialog}.contains(
+                QAccessible::queryAccessibleInterface(w)->role()))
+            sinNombre << ventana + QStringLiteral(" (window)");
         QVERIFY2(sinNombre.isEmpty(), qPrintable(sinNombre.join(QStringLiteral(", "))));
     }
 };
