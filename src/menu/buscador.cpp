@@ -22,8 +22,8 @@ constexpr int kTextoTitulo = 832, kTextoCampo = 833, kTextoSinResultados = 843, 
               kTextoCorta = 850, kTextoVolver = 82;
 // The heading of each kind (TipoBusqueda order) and its icon in the main menu's icon list.
 constexpr int kPrimerTextoTipo = 835;
-// (the pictures: books, a scroll, hammer and wrench, a gear, a saw, a star, a handshake, "i").
-constexpr std::array<int, talvira::kTiposBusqueda> kIconoTipo = {20, 23, 35, 0, 4, 30, 17, 6};
+// (the pictures: books, a scroll, hammer and wrench, a gear, a saw, a folder, a handshake, "i").
+constexpr std::array<int, talvira::kTiposBusqueda> kIconoTipo = {20, 23, 35, 0, 4, 2, 17, 6};
 constexpr int kPorTipo = 8;  // hits shown per kind
 constexpr int kAltoEncabezado = 36, kAltoFila = 24;
 
