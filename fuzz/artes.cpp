@@ -6,7 +6,10 @@
 #include "core/cargadores.h"
 #include "core/comunes.h"
 #include "core/informesgrados.h"
+#include "core/nombrestextos.h"
 #include "modelo.h"
+
+namespace txt = talvira::txt;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano) {
     using namespace talvira;
@@ -41,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         for (int s = -1; s <= static_cast<int>(especialidades.size()) + 1; ++s)
             fuzz::textos(centrosPorEspecialidad(f, s, c.tablaComunida), 1024, "centres of a speciality");
         for (int k = -1; k <= 21; ++k)
-            fuzz::textos(centrosDeComunidad(f, k, c.tablaComunida, c.textos.t(292)), 1024,
+            fuzz::textos(centrosDeComunidad(f, k, c.tablaComunida, c.textos.t(txt::kNoHayCentro)), 1024,
                          "centres of a community");
         fuzz::textos(todosLosCentrosPlasticas(f, c.tablaComunida), 1024, "every plastic-arts centre");
         fuzz::textos(centrosArtes(f, c.tablaComunida), 1024, "arts centres");

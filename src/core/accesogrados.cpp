@@ -1,6 +1,7 @@
 #include "core/accesogrados.h"
 
 #include "core/direcciones.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 
 #include <algorithm>
@@ -79,27 +80,28 @@ Dificultad dificultad(const Comunes& c, int d) {
 
 std::vector<std::string> lineasRequisitos(const Comunes& c, const DatosUniversidad& u, int d, bool completo) {
     const auto& t = c.textos;
-    std::vector<std::string> l{"-     " + t.t(277), "", t.t(674)};
+    std::vector<std::string> l{"-     " + t.t(txt::kRequisitosAccesoGrados), "",
+                               t.t(txt::kDificultadAccesoNotas)};
     const Dificultad dif = dificultad(c, d);
-    if (dif.baja) l.push_back(t.t(720));
+    if (dif.baja) l.push_back(t.t(txt::kNotasCorteBien));
     if (dif.alta) {
         // Written the same under every locale.
         char media[32];
         const auto fin =
             std::to_chars(media, media + sizeof media, dif.media / 10.0, std::chars_format::fixed, 1).ptr;
-        l.push_back(t.t(721) + " " + std::string(media, fin));
+        l.push_back(t.t(txt::kNotaCorteAlta) + " " + std::string(media, fin));
     }
-    if (dif.exigente) l.push_back(t.t(722));
+    if (dif.exigente) l.push_back(t.t(txt::kAunqueAlgunasUniversidades));
 
     const int rama = ramaGrado(c, d);
-    l.insert(l.end(), {"", t.t(723), t.t(724), nombreRama(c, rama), ""});
-    l.insert(l.end(), {"-  " + t.t(725), t.t(726)});
+    l.insert(l.end(), {"", t.t(txt::kCadaGradoPertenece), t.t(txt::kRamaEsteGrado), nombreRama(c, rama), ""});
+    l.insert(l.end(), {"-  " + t.t(txt::kMateriasPonderanPau), t.t(txt::kEstasMateriasFase)});
 
     std::vector<bool> listada(static_cast<std::size_t>(std::max(u.numMaterias(), 0)) + 1, false);
     for (int f = 11; f <= 14; ++f) {
         const int s = c.datosGrados.campo(d, f);
         if (s == 50) {
-            l.push_back("    " + t.t(55));
+            l.push_back("    " + t.t(txt::kVariaSegunUniversidad));
             break;
         }
         if (s < 1) continue;
@@ -107,7 +109,7 @@ std::vector<std::string> lineasRequisitos(const Comunes& c, const DatosUniversid
         if (s <= u.numMaterias()) listada[static_cast<std::size_t>(s)] = true;
     }
 
-    l.insert(l.end(), {"", t.t(727)});
+    l.insert(l.end(), {"", t.t(txt::kOtrasMateriasRecomendables)});
     for (const int s : recomendadas(rama)) {
         if (s < 0)
             l.push_back("<  " + t.t(-s));
@@ -115,9 +117,10 @@ std::vector<std::string> lineasRequisitos(const Comunes& c, const DatosUniversid
             l.push_back("<  " + nombreMateria(u, s));
     }
 
-    l.insert(l.end(), {"", t.t(730)});
+    l.insert(l.end(), {"", t.t(txt::kConfirmaSiempreDatos)});
     if (!completo) return l;
-    l.insert(l.end(), {t.t(731), t.t(732), "", "- " + t.t(717)});
+    l.insert(l.end(), {t.t(txt::kSiVienesCiclo), t.t(txt::kTambienPuedesAcceder), "",
+                       "- " + t.t(txt::kAccesoUniversidadGrados)});
     for (int n = 711; n <= 715; ++n) l.push_back(t.t(n));
     return l;
 }

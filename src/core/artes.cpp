@@ -1,6 +1,7 @@
 #include "core/artes.h"
 
 #include "core/muestras.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 
 #include <algorithm>
@@ -114,13 +115,13 @@ const char* ficheroDeDisciplina(Disciplina d) {
 int textoDeDisciplina(Disciplina d) {
     switch (d) {
         case Disciplina::plasticas:
-            return 529;
+            return txt::kEnsenanzasArtesPlasticas;
         case Disciplina::musica:
-            return 530;
+            return txt::kEnsenanzasMusica;
         case Disciplina::danza:
-            return 531;
+            return txt::kEnsenanzasDanza;
         case Disciplina::dramatico:
-            return 532;
+            return txt::kEnsenanzasArteDramatico;
     }
     return 0;
 }

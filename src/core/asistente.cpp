@@ -3,6 +3,7 @@
 #include "core/nodosesquema.h"
 
 #include "core/comunes.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ std::vector<std::string> listaDiversificacion(const Comunes& c) {
 std::vector<std::string> listaDeMedioASuperior(const Comunes& c) {
     std::vector<std::string> r = textos(c, {480, 481, 482});
     r.emplace_back();
-    r.push_back(c.textos.t(483));
+    r.push_back(c.textos.t(txt::kComoHacerlo));
     for (auto& l : lineasTema(c, 19)) r.push_back(std::move(l));
     return r;
 }

@@ -1,6 +1,7 @@
 #include "core/basica.h"
 
 #include "core/muestras.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ std::vector<FilaTituloBasica> titulosDeFamiliaBasica(const Comunes& c, int fila)
 }
 
 std::string encabezadoIniPro(const Comunes& c) {
-    if (!c.modoBasica) return c.textos.t(1);
+    if (!c.modoBasica) return c.textos.t(txt::kPcpiCualificacionProfesional);
     return recortar(columnas(lineaDe(c.tablaInformaL, c.numInformaL, kLineaEncabezado), 4, 63));
 }
 
@@ -76,7 +77,7 @@ std::vector<std::string> lineasPrograma(const Comunes& c, int t, int desde, int 
 }
 
 std::vector<std::string> vistaPreviaBasica(const Comunes& c, int t) {
-    std::vector<std::string> r{"    " + c.textos.t(271)};
+    std::vector<std::string> r{"    " + c.textos.t(txt::kSalidasProfesionales)};
     anadir(r, c.modoBasica ? salidasProfesionales(c, TipoFp::basica, t) : lineasPrograma(c, t, 1, 5));
     return r;
 }
@@ -84,12 +85,12 @@ std::vector<std::string> vistaPreviaBasica(const Comunes& c, int t) {
 int encabezadoDetalle(DetalleBasica d) {
     switch (d) {
         case DetalleBasica::requisitos:
-            return 29;
+            return txt::kRequisitosAccesoMedio;
         case DetalleBasica::estudios:
         case DetalleBasica::trabajo:
             break;
     }
-    return 312;  // the studies and the work view share their heading
+    return txt::kModulosEstudianBasica;  // the studies and the work view share their heading
 }
 
 std::vector<std::string> detalleBasica(const Comunes& c, DetalleBasica d, int t) {
@@ -104,20 +105,20 @@ std::vector<std::string> detalleBasica(const Comunes& c, DetalleBasica d, int t)
                 r.emplace_back();
                 anadir(r, modulosDeTitulo(c, TipoFp::basica, t));
             } else {
-                r.push_back(c.textos.t(67));
+                r.push_back(c.textos.t(txt::kEstudia));
                 anadir(r, seccionBasica(c, 39));
             }
             return r;
         case DetalleBasica::trabajo:
             if (basica) {
-                r = {"", "  " + c.textos.t(199)};
+                r = {"", "  " + c.textos.t(txt::kPuestosTrabajoEncabezado)};
                 anadir(r, salidasProfesionales(c, TipoFp::basica, t));
                 r.emplace_back();
                 anadir(r, seccionBasica(c, 10));
             } else {
-                r.push_back("  " + c.textos.t(67));
+                r.push_back("  " + c.textos.t(txt::kEstudia));
                 anadir(r, lineasPrograma(c, t, 1, 5));
-                r.push_back("  " + c.textos.t(199));
+                r.push_back("  " + c.textos.t(txt::kPuestosTrabajoEncabezado));
                 anadir(r, lineasPrograma(c, t, 6, 10));
             }
             return r;
@@ -128,8 +129,9 @@ std::vector<std::string> detalleBasica(const Comunes& c, DetalleBasica d, int t)
 Impreso informeTituloBasica(const Comunes& c, int t, int comunidad, const std::vector<FilaCentro>& centros) {
     const auto& x = c.textos;
     Impreso r;
-    r.titulo = x.t(172) + " - " + x.t(263);
-    r.lineas.push_back(recortar(filaTituloBasica(c, t)) + " (" + x.t(172) + " - " + x.t(263) + ")");
+    r.titulo = x.t(txt::kPcpi) + " - " + x.t(txt::kFpBasica);
+    r.lineas.push_back(recortar(filaTituloBasica(c, t)) + " (" + x.t(txt::kPcpi) + " - " +
+                       x.t(txt::kFpBasica) + ")");
     for (auto d : {DetalleBasica::requisitos, DetalleBasica::estudios, DetalleBasica::trabajo}) {
         r.lineas.push_back("** " + x.t(encabezadoDetalle(d)) + " **");
         r.negritas.push_back(static_cast<int>(r.lineas.size()));
@@ -138,7 +140,7 @@ Impreso informeTituloBasica(const Comunes& c, int t, int comunidad, const std::v
     }
     r.lineas.emplace_back();
     if (comunidad >= 1 && comunidad <= kComunidades) {
-        r.lineas.push_back(x.t(323));
+        r.lineas.push_back(x.t(txt::kCentrosDondeImparte));
         r.negritas.push_back(static_cast<int>(r.lineas.size()));
         const std::string nombre =
             quitarBlancos(columnas(lineaDe(c.tablaComunida, c.numComunida, comunidad), 3, 32));
@@ -202,8 +204,9 @@ Impreso informeLugaresBasica(const Comunes& c, const std::string& nombreZona,
                              const std::vector<FilaCentro>& filas) {
     const auto& x = c.textos;
     Impreso r;
-    r.titulo = x.t(172) + " - " + x.t(263);
-    r.lineas.push_back(x.t(289) + ": " + quitarBlancos(nombreZona) + " - " + x.t(172) + " - " + x.t(263));
+    r.titulo = x.t(txt::kPcpi) + " - " + x.t(txt::kFpBasica);
+    r.lineas.push_back(x.t(txt::kOfertaEstudios) + ": " + quitarBlancos(nombreZona) + " - " +
+                       x.t(txt::kPcpi) + " - " + x.t(txt::kFpBasica));
     for (const auto& f : filas)
         r.lineas.push_back(primerosCaracteres(f.texto + std::string(44, ' '), 44) + f.telefono);
     r.anchoFijo = true;

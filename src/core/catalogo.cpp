@@ -2,6 +2,7 @@
 
 #include "core/basica.h"
 #include "core/certificados.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 #include "core/titulosfp.h"
 
@@ -98,8 +99,10 @@ ListasDeCatalogo listasCatalogo(const Comunes& c, int f) {
     if (codigo == kFamiliaArtes) {
         // the added rows stand for the last line of each titles file; the
         // entries before them keep their own lines
-        r[indice(ListaCatalogo::superior)].push_back({c.textos.t(176), c.numFp});
-        r[indice(ListaCatalogo::medio)].push_back({c.textos.t(177), c.numFp2});
+        r[indice(ListaCatalogo::superior)].push_back(
+            {c.textos.t(txt::kEnsenanzasArtisticasDeportivasGs), c.numFp});
+        r[indice(ListaCatalogo::medio)].push_back(
+            {c.textos.t(txt::kEnsenanzasArtisticasDeportivasGm), c.numFp2});
     }
     r[indice(ListaCatalogo::basica)] = lineasDeCodigo(c.tablaFpBasica, c.numFpBasica, codigo);
     r[indice(ListaCatalogo::certificados)] = lineasDeCodigo(c.tablaCertifica, c.numCertifica, codigo);
@@ -164,12 +167,13 @@ std::vector<std::string> detalleCatalogo(const Comunes& c, ListaCatalogo lista, 
 
 std::array<std::string, kListasCatalogo> encabezadosCatalogo(const Comunes& c) {
     const auto& t = c.textos;
-    return {t.t(299), t.t(47), t.t(113), t.t(172) + " / " + t.t(263), t.t(580)};
+    return {t.t(txt::kGradosUniversitariosCatalogo), t.t(txt::kGradoSuperior), t.t(txt::kGradoMedio),
+            t.t(txt::kPcpi) + " / " + t.t(txt::kFpBasica), t.t(txt::kCertificadosProfesionalidad)};
 }
 
 Impreso informeCatalogo(const Comunes& c, int f, const ListasDeCatalogo& listas) {
     Impreso r;
-    r.titulo = quitarBlancos(c.textos.t(103)) + ": " + nombreFamilia(c, f);
+    r.titulo = quitarBlancos(c.textos.t(txt::kCatalogoTitulos)) + ": " + nombreFamilia(c, f);
     r.anchoFijo = false;
     r.tamano = 12;
     const auto encabezados = encabezadosCatalogo(c);

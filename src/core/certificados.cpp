@@ -1,5 +1,6 @@
 #include "core/certificados.h"
 
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 
 #include <algorithm>
@@ -87,10 +88,10 @@ std::string descripcionCertificado(const Comunes& c, int n) {
 Impreso informeCertificados(const Comunes& c, const std::vector<int>& certificados) {
     const auto& x = c.textos;
     Impreso r;
-    r.titulo = x.t(580);
+    r.titulo = x.t(txt::kCertificadosProfesionalidad);
     r.anchoFijo = false;
     r.tamano = 12;
-    r.lineas = {x.t(580), x.t(583) + ":"};
+    r.lineas = {x.t(txt::kCertificadosProfesionalidad), x.t(txt::kFamilia) + ":"};
     r.lineas.push_back(certificados.empty() ? std::string() : textoCertificado(c, certificados.front() - 1));
     r.negritas.push_back(static_cast<int>(r.lineas.size()));
     r.lineas.emplace_back();
@@ -98,11 +99,11 @@ Impreso informeCertificados(const Comunes& c, const std::vector<int>& certificad
         r.lineas.push_back(textoCertificado(c, n));
         r.negritas.push_back(static_cast<int>(r.lineas.size()));
         r.lineas.push_back(quitarBlancos(columnas(lineaCertificah(c, n), 8, 67)));
-        r.lineas.push_back(x.t(581));
+        r.lineas.push_back(x.t(txt::kRequisitosAcceso));
         const auto requisitos = requisitosDeCertificado(c, n);
         for (std::size_t i = 0; i < std::min(requisitos.size(), kLetrasRequisito); ++i)
             r.lineas.push_back("       " + primerosCaracteres(requisitos[i], kAnchoRequisitoImpreso));
-        r.lineas.push_back(x.t(582) + ": " + horasCertificado(c, n));
+        r.lineas.push_back(x.t(txt::kHorasFormacion) + ": " + horasCertificado(c, n));
         r.lineas.emplace_back();
     }
     return r;

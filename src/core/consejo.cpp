@@ -2,6 +2,7 @@
 
 #include "core/clasificacion.h"
 #include "core/cuestionarioeso.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 #include "core/universidad.h"
 
@@ -43,15 +44,18 @@ std::vector<std::string> estudiosDeArea(const Comunes& c, int a, const std::stri
                                         bool cabecerasAncho, const std::string& sangria) {
     const auto& t = c.textos;
     std::vector<std::string> r;
-    r.push_back(cabecerasAncho ? cabeceraEstudios(t(327)) : t(327));
+    r.push_back(cabecerasAncho ? cabeceraEstudios(t(txt::kGradosUniversitariosConsejo))
+                               : t(txt::kGradosUniversitariosConsejo));
     for (int d : gradosDeArea(c, a))
         r.push_back(sangria +
                     (cabecerasAncho ? std::string(nombreCarrera(c, d)) : nombreCarreraRecortado(c, d)));
     if (a == kAreaArtes) {
-        r.insert(r.end(), {t(386), "", t(387), t(388), t(389)});
+        r.insert(r.end(), {t(txt::kEnsenanzasDeportivasRelacionadas), "", t(txt::kTecnicoDeportivoGrado),
+                           t(txt::kTecnicoDeportivoSuperior), t(txt::kCfgsAnimacionActiv)});
     } else {
         r.push_back(separador);
-        r.push_back(cabecerasAncho ? cabeceraEstudios(t(326)) : t(326));
+        r.push_back(cabecerasAncho ? cabeceraEstudios(t(txt::kCiclosGradoSuperiorConsejo))
+                                   : t(txt::kCiclosGradoSuperiorConsejo));
     }
     for (int l : titulosGsDeArea(c, a))
         r.push_back(sangria + (cabecerasAncho ? std::string(c.tablaFp[indice(l)])
@@ -110,9 +114,9 @@ ClasificacionAreas clasificarAreas(const Comunes& c, const ValoresAreas& valores
 std::string avisoDeLectura(const Comunes& c, LecturaClasificacion lectura) {
     switch (lectura) {
         case LecturaClasificacion::pocasRespuestas:
-            return c.textos.t(756);
+            return c.textos.t(txt::kNoHasMarcado);
         case LecturaClasificacion::empate:
-            return c.textos.t(757);
+            return c.textos.t(txt::kEmpatePrimerasAreas);
         case LecturaClasificacion::clara:
             break;
     }
@@ -135,11 +139,11 @@ InformeConsejo informeConsejo(const Comunes& c, const std::string& nombre,
     // First section: the three rankings under their bold headings, each followed by
     // its note when it has no first place (50 lines when all three have one).
     auto& p = r.primera;
-    p.titulo = t(284) + " " + nombre;
+    p.titulo = t(txt::kAlumnoConsejo) + " " + nombre;
     p.rutina = Impreso::Rutina::informe;
     p.anchoFijo = true;
     p.tamano = 12;
-    p.lineas = {t(596) + " " + t(597), ""};
+    p.lineas = {t(txt::kResultadosTestOrientacion) + " " + t(txt::kCualidadesInteresesParte2), ""};
     auto ranking = [&](const std::string& cabecera, const ClasificacionAreas& cl) {
         p.lineas.push_back(cabecera);
         p.negritas.push_back(static_cast<int>(p.lineas.size()));
@@ -149,16 +153,16 @@ InformeConsejo informeConsejo(const Comunes& c, const std::string& nombre,
         if (const auto aviso = avisoDeLectura(c, cl.lectura); !aviso.empty())
             p.lineas.push_back(std::string(8, ' ') + aviso);
     };
-    ranking(std::string(26, ' ') + t(279), cualidades);
+    ranking(std::string(26, ' ') + t(txt::kCualidades), cualidades);
     p.lineas.insert(p.lineas.end(), {"", ""});
-    ranking(std::string(26, ' ') + t(280), intereses);
+    ranking(std::string(26, ' ') + t(txt::kIntereses), intereses);
     p.lineas.insert(p.lineas.end(), {"", ""});
-    ranking(std::string(11, ' ') + t(285), media);
-    p.lineas.insert(p.lineas.end(), {"", std::string(44, ' ') + t(598)});
+    ranking(std::string(11, ' ') + t(txt::kCualidadesInteresesMedia), media);
+    p.lineas.insert(p.lineas.end(), {"", std::string(44, ' ') + t(txt::kFirmaTalvira)});
 
     // Second section: the studies of the three first areas.
     auto& s = r.segunda;
-    s.titulo = t(340);
+    s.titulo = t(txt::kEstudiosRelacionadosAreas);
     s.rutina = Impreso::Rutina::columnas;
     s.anchoFijo = false;
     s.lineas = {""};
@@ -174,7 +178,7 @@ InformeConsejo informeConsejo(const Comunes& c, const std::string& nombre,
 
     // The saved file: both sections one after the other, as the buffer holds them.
     for (const auto& l : p.lineas) r.fichero.push_back(primerosCaracteres(l, BufferInforme::kAncho));
-    r.fichero.push_back(primerosCaracteres(t(340), BufferInforme::kAncho));
+    r.fichero.push_back(primerosCaracteres(t(txt::kEstudiosRelacionadosAreas), BufferInforme::kAncho));
     for (const auto& l : s.lineas) r.fichero.push_back(primerosCaracteres(l, BufferInforme::kAncho));
     return r;
 }

@@ -1,6 +1,7 @@
 #include "core/cuestionarioeso.h"
 
 #include "core/cuestionarios.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 
 #include <cmath>
@@ -171,7 +172,7 @@ int respuestaNumero(int numero, int tipoRespuesta) {
 
 std::string etiquetaRespuesta(const Textos& t, int tipoRespuesta, int respuesta) {
     if (respuesta < 1 || respuesta > numRespuestas(tipoRespuesta)) return {};
-    static constexpr int kPrimera[] = {0, 0, 140, 136, 132, 127};
+    static constexpr int kPrimera[] = {0, 0, txt::kNo, txt::kMal, txt::kNada, txt::kNunca};
     return t.t(kPrimera[tipoRespuesta] + respuesta - 1);
 }
 
@@ -219,26 +220,26 @@ DiagnosticoESO diagnosticoPrimeraParte(const Comunes& c, const RespuestasESO& r,
         if (w > 0 && 10.0 * s / w < kUmbralGrupo) d.grupoFlojo = true;
     }
 
-    std::string m[4], cierre = "   " + T.t(125), recomendacion;
+    std::string m[4], cierre = "   " + T.t(txt::kNuestraRecomendacion), recomendacion;
     d.banda = bandaPrimeraParte(d.notaGlobal, avisoLimiteDisponible);
     switch (d.banda) {
         case BandaESO::alta:
-            m[0] = T.t(142);
-            m[1] = T.t(143);
-            recomendacion = T.t(201);
+            m[0] = T.t(txt::kTienesBuenaBase);
+            m[1] = T.t(txt::kSeguirEstudiandoBachillerato);
+            recomendacion = T.t(txt::kPuedesSeguirSegunda);
             break;
         case BandaESO::media:
-            m[0] = T.t(144);
-            if (d.grupoFlojo) m[1] = T.t(145);
-            recomendacion = T.t(201);
+            m[0] = T.t(txt::kTienesBaseSuficiente);
+            if (d.grupoFlojo) m[1] = T.t(txt::kAunAsiConviene);
+            recomendacion = T.t(txt::kPuedesSeguirSegunda);
             break;
         case BandaESO::baja:
-            m[0] = T.t(150);
-            m[1] = T.t(151);
-            recomendacion = T.t(202);
+            m[0] = T.t(txt::kAhoraMismoTe);
+            m[1] = T.t(txt::kBachilleratoHayOtros);
+            recomendacion = T.t(txt::kTeProponemosCuestionario);
             break;
         case BandaESO::limite:
-            for (int k = 0; k < 4; ++k) m[k] = T.t(146 + k);
+            for (int k = 0; k < 4; ++k) m[k] = T.t(txt::kResultadoNoLlega + k);
             cierre.clear();
             avisoLimiteDisponible = false;
             break;
@@ -246,7 +247,7 @@ DiagnosticoESO diagnosticoPrimeraParte(const Comunes& c, const RespuestasESO& r,
     d.superada = d.notaGlobal >= 5;
     d.lineas = {"       " + itinerar(c, 21),
                 "",
-                T.t(124),
+                T.t(txt::kSegunRespuestasEso),
                 m[0],
                 m[1],
                 m[2],
@@ -323,25 +324,28 @@ ResultadosESO resultadosESO(const Comunes& c, const RespuestasESO& r, int n) {
         t2.find(t1) != std::string::npos) {
         res.areaRecomendada2 = 0;
     } else {
-        segunda = T.t(123) + " " + t2;
+        segunda = T.t(txt::kTambien) + " " + t2;
         res.areaRecomendada2 = res.mejorAreaSegundaParte;
     }
 
     // A ranking without a first place recommends nothing and says why.
     const bool clara = res.lectura == LecturaClasificacion::clara;
     const std::array<int, 3> lineaLectura =
-        res.lectura == LecturaClasificacion::pocasRespuestas ? std::array<int, 3>{750, 751, 752}
-        : res.lectura == LecturaClasificacion::empate        ? std::array<int, 3>{753, 754, 755}
-                                                             : std::array<int, 3>{153, 0, 0};
+        res.lectura == LecturaClasificacion::pocasRespuestas
+            ? std::array<int, 3>{txt::kAunNoPodemos, txt::kNoHasContestado, txt::kContestalaVuelveVer}
+        : res.lectura == LecturaClasificacion::empate
+            ? std::array<int, 3>{txt::kMejoresAreasEstan, txt::kNingunaDestacaSobre,
+                                 txt::kComentalasTutorOrientador}
+            : std::array<int, 3>{txt::kBachilleratoTeRecomendamos, 0, 0};
     const bool aprobado = res.notaGlobal >= 5;
     const std::string raya(kSubrayado, '_');
     auto& l = res.lineas;
     l = {"       " + itinerar(c, 21),
          "",
-         T.t(124),
-         T.t(aprobado ? 142 : 146),
-         T.t(aprobado ? 143 : 147),
-         T.t(152) + " " + notaEnCuatro(res.notaGlobal),
+         T.t(txt::kSegunRespuestasEso),
+         T.t(aprobado ? txt::kTienesBuenaBase : txt::kResultadoNoLlega),
+         T.t(aprobado ? txt::kSeguirEstudiandoBachillerato : txt::kFormaEstudiarDebes),
+         T.t(txt::kNotaGlobalSobre) + " " + notaEnCuatro(res.notaGlobal),
          raya,
          "",
          T.t(lineaLectura[0]),
@@ -351,11 +355,12 @@ ResultadosESO resultadosESO(const Comunes& c, const RespuestasESO& r, int n) {
          "",
          "        " + itinerar(c, 30),
          itinerar(c, 33) + std::string(9, ' ') + itinerar(c, 32),
-         "  " + T.t(240)};
+         "  " + T.t(txt::kAreasMejorEncajan)};
     for (int k = 0; k < ResultadosESO::kAreasMostradas; ++k)
         l.push_back(ranking1[static_cast<std::size_t>(orden1[static_cast<std::size_t>(k)])]);
-    l.insert(l.end(), {"", "  " + T.t(394), ranking2[static_cast<std::size_t>(orden2[0])],
-                       ranking2[static_cast<std::size_t>(orden2[1])], raya, "", itinerar(c, 34), ""});
+    l.insert(l.end(),
+             {"", "  " + T.t(txt::kMejoresAreasSegunda), ranking2[static_cast<std::size_t>(orden2[0])],
+              ranking2[static_cast<std::size_t>(orden2[1])], raya, "", itinerar(c, 34), ""});
     bool consejos = false;
     for (int g = kPrimerGrupoHabitos; g <= kUltimoGrupoHabitos; ++g) {
         if (res.notaGrupo[static_cast<std::size_t>(g)] >= kUmbralGrupo) continue;
@@ -407,15 +412,18 @@ std::vector<std::string> detallesDeArea(const Comunes& c, int area) {
     const auto& T = c.textos;
     std::vector<std::string> r{"   " + itinerar(c, area)};
     if (area != 11 && area != 12) {
-        r.insert(r.end(), {"", "- " + T.t(80)});
+        r.insert(r.end(), {"", "- " + T.t(txt::kCiclosFormativosGradoSuperior)});
         for (int t : titulosGsDeArea(c, area))
             r.push_back(quitarBlancos(c.tablaFp[static_cast<std::size_t>(t)]));
     }
     if (area != 13) {
-        r.insert(r.end(), {"", "- " + T.t(84) + " " + T.t(46)});
+        r.insert(r.end(), {"", "- " + T.t(txt::kGradosUniversitariosMenu) + " " + T.t(txt::kUniversidad)});
         for (int d : gradosDeArea(c, area))
             r.push_back(quitarBlancos(c.tablaCarreran[static_cast<std::size_t>(d)]));
-        if (area == 11) r.insert(r.end(), {T.t(386), "", T.t(387), T.t(388), T.t(389)});
+        if (area == 11)
+            r.insert(r.end(),
+                     {T.t(txt::kEnsenanzasDeportivasRelacionadas), "", T.t(txt::kTecnicoDeportivoGrado),
+                      T.t(txt::kTecnicoDeportivoSuperior), T.t(txt::kCfgsAnimacionActiv)});
     }
     return r;
 }
@@ -423,7 +431,7 @@ std::vector<std::string> detallesDeArea(const Comunes& c, int area) {
 Impreso impresoDeDetalles(const Comunes& c, const std::vector<std::string>& detalles) {
     Impreso p;
     p.titulo = detalles.empty() ? std::string() : detalles.front();
-    p.lineas.push_back(std::string(13, ' ') + c.textos.t(190));
+    p.lineas.push_back(std::string(13, ' ') + c.textos.t(txt::kTitulosMedio));
     if (detalles.size() > 1) p.lineas.insert(p.lineas.end(), detalles.begin() + 1, detalles.end());
     p.rutina = Impreso::Rutina::informe;
     p.anchoFijo = true;

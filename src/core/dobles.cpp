@@ -1,5 +1,6 @@
 #include "core/dobles.h"
 
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 
 namespace talvira {
@@ -40,9 +41,9 @@ DoblesEnRejilla cuerpoDobles(const Comunes& c, int d, int k) {
 // The three title rows of both grids.
 std::vector<FilaRejilla> titulosDobles(const Comunes& c, int d) {
     const auto& t = c.textos;
-    return {FilaRejilla{"     " + t.t(242) + " de...", "", 0},
+    return {FilaRejilla{"     " + t.t(txt::kDoblesGrados) + " de...", "", 0},
             FilaRejilla{"- " + nombreCarreraRecortado(c, d), "", 0},
-            FilaRejilla{"     " + t.t(593) + "...", "", 0}};
+            FilaRejilla{"     " + t.t(txt::kDondeEstudiaGrados) + "...", "", 0}};
 }
 
 }  // namespace
@@ -89,7 +90,7 @@ std::vector<LineaGrado> doblesDeGrado(const Comunes& c, int d) {
 DoblesEnRejilla rejillaDoblesDeGrado(const Comunes& c, int d) {
     DoblesEnRejilla r = cuerpoDobles(c, d, 0);
     if (r.filas.empty()) {
-        r.filas.push_back(FilaRejilla{"     " + c.textos.t(393), "", 0});
+        r.filas.push_back(FilaRejilla{"     " + c.textos.t(txt::kEsteGradoNo), "", 0});
         return r;
     }
     auto filas = titulosDobles(c, d);
@@ -114,7 +115,7 @@ UniversidadesComunidad centrosDoblesDeComunidad(const Comunes& c, int k) {
             r.universidades.push_back(static_cast<int>(g + 1));
         }
     if (r.lineas.empty()) {
-        r.lineas.push_back(c.textos.t(292));
+        r.lineas.push_back(c.textos.t(txt::kNoHayCentro));
         r.universidades.push_back(0);
     }
     return r;

@@ -1,5 +1,6 @@
 #include "core/esquema.h"
 
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 
 #include <algorithm>
@@ -54,51 +55,67 @@ std::string letras(const Textos& t, int n, std::size_t desde, std::size_t hasta)
 
 std::vector<Etiqueta> etiquetasMarco(const Textos& t) {
     std::vector<Etiqueta> r;
-    r.push_back(mixta(2, 43, t(89)));
+    r.push_back(mixta(2, 43, t(txt::kItinerariosDespuesEso)));
     // "Más Formación" written down column 28, one character per row
-    const std::string vertical = t(341) + " " + t(514);
+    const std::string vertical = t(txt::kMas) + " " + t(txt::kFormacion);
     for (std::size_t i = 1; i <= longitudCaracteres(vertical); ++i)
         r.push_back({static_cast<int>(i) + 3, 28, columnas(vertical, i, i), Tinta::azul});
-    r.push_back(mixta(19, 28, letras(t, 87, 1, 2)));
-    r.push_back(mixta(29, 28, letras(t, 86, 1, 2)));
+    r.push_back(mixta(19, 28, letras(t, txt::kSegundoBachilleratoPista, 1, 2)));
+    r.push_back(mixta(29, 28, letras(t, txt::kPrimeroBachilleratoPista, 1, 2)));
     r.push_back(mixta(36, 28, "4"));
     r.push_back(mixta(42, 28, "3"));
     for (std::size_t i = 1; i <= 3; ++i)
-        r.push_back({37 + static_cast<int>(i), 28, letras(t, 2, i, i), Tinta::azul});
+        r.push_back({37 + static_cast<int>(i), 28, letras(t, txt::kLetrasEso, i, i), Tinta::azul});
     return r;
 }
 
 Etapa etapa(const Textos& t, int s) {
     const auto azul = [](int f, int c, std::string x) { return Etiqueta{f, c, std::move(x), Tinta::azul}; };
     const auto negro = [](int f, int c, std::string x) { return Etiqueta{f, c, std::move(x), Tinta::negro}; };
-    const std::vector<Etiqueta> bachillerato{negro(30, 38, t(88)), negro(31, 38, t(97)),
-                                             negro(33, 39, t(98))};
+    const std::vector<Etiqueta> bachillerato{negro(30, 38, t(txt::kBachilleratoEsquema)),
+                                             negro(31, 38, t(txt::kHumanidadesEsquema)),
+                                             negro(33, 39, t(txt::kCienciasSocialesEsquema))};
     switch (s) {
         case 1:
             return {{260},
-                    {azul(4, 32, t(92)), negro(30, 31, letras(t, 88, 1, 5) + "."), negro(32, 31, t(92))},
+                    {azul(4, 32, t(txt::kArtesEsquema)),
+                     negro(30, 31, letras(t, txt::kBachilleratoEsquema, 1, 5) + "."),
+                     negro(32, 31, t(txt::kArtesEsquema))},
                     12};
         case 2: {
-            Etapa e{{312}, {azul(4, 37, letras(t, 93, 1, 7)), azul(5, 38, letras(t, 93, 8, 14))}, 13};
+            Etapa e{{312},
+                    {azul(4, 37, letras(t, txt::kHumanidadesPartido, 1, 7)),
+                     azul(5, 38, letras(t, txt::kHumanidadesPartido, 8, 14))},
+                    13};
             e.etiquetas.insert(e.etiquetas.end(), bachillerato.begin(), bachillerato.end());
             return e;
         }
         case 3: {
-            Etapa e{{355}, {azul(4, 43, letras(t, 94, 1, 7)), azul(5, 43, letras(t, 94, 8, 14))}, 14};
+            Etapa e{{355},
+                    {azul(4, 43, letras(t, txt::kCienciasSocialesPartido, 1, 7)),
+                     azul(5, 43, letras(t, txt::kCienciasSocialesPartido, 8, 14))},
+                    14};
             e.etiquetas.insert(e.etiquetas.end(), bachillerato.begin(), bachillerato.end());
             return e;
         }
         case 4:
-            return {{420}, {azul(4, 53, t(99) + " - " + t(96)), azul(5, 51, letras(t, 95, 1, 7))}, 15};
+            return {{420},
+                    {azul(4, 53, t(txt::kCienciasEsquema) + " - " + t(txt::kTecnologia)),
+                     azul(5, 51, letras(t, txt::kTecnologiaSaludPartido, 1, 7))},
+                    15};
         case 5:
-            return {
-                {468}, {azul(5, 57, letras(t, 95, 8, 14)), negro(30, 55, t(88)), negro(32, 51, t(99))}, 16};
+            return {{468},
+                    {azul(5, 57, letras(t, txt::kTecnologiaSaludPartido, 8, 14)),
+                     negro(30, 55, t(txt::kBachilleratoEsquema)), negro(32, 51, t(txt::kCienciasEsquema))},
+                    16};
         case 6:
-            return {{516}, {azul(5, 62, t(99)), negro(32, 59, t(96))}, 17};
+            return {{516}, {azul(5, 62, t(txt::kCienciasEsquema)), negro(32, 59, t(txt::kTecnologia))}, 17};
         case 7:
             return {{581, 165},
-                    {azul(13, 71, t(512)), azul(15, 46, t(111)), negro(30, 70, letras(t, 85, 1, 8) + "."),
-                     negro(32, 70, letras(t, 106, 1, 8) + "."), negro(39, 63, t(555)), negro(39, 74, t(554))},
+                    {azul(13, 71, t(txt::kCiclosGm)), azul(15, 46, t(txt::kSelectividadPau)),
+                     negro(30, 70, letras(t, txt::kCicloPista, 1, 8) + "."),
+                     negro(32, 70, letras(t, txt::kDeFp, 1, 8) + "."),
+                     negro(39, 63, t(txt::kBotonDiversificacion)), negro(39, 74, t(txt::kSinEso))},
                     19};
         default:
             return {};
@@ -122,19 +139,57 @@ struct FilaNodo {
 
 // Node n at index n - 1.
 constexpr std::array<FilaNodo, kNodos> kNodosEsquema{{
-    {7, 75, {83, 85, 106}},    {7, 32, {83, 107, 92}},   {10, 32, {200, 107, 92}},  {13, 32, {111, 107, 92}},
-    {7, 38, {83, 107, 97}},    {7, 44, {83, 99, 100}},   {10, 38, {200, 107, 97}},  {10, 44, {200, 99, 100}},
-    {13, 38, {111, 107, 97}},  {13, 44, {111, 99, 100}}, {7, 52, {83, 99, 104}},    {7, 58, {83, 99, 112}},
-    {10, 52, {200, 99, 104}},  {10, 58, {200, 99, 112}}, {13, 52, {111, 99, 104}},  {13, 58, {111, 99, 112}},
-    {15, 72, {83, 113, 0}},    {7, 64, {83, 107, 99}},   {22, 64, {108, 99, 0}},    {10, 64, {200, 107, 99}},
-    {18, 72, {85, 106, 113}},  {13, 64, {111, 107, 99}}, {22, 32, {108, 92, 0}},    {22, 38, {108, 97, 0}},
-    {17, 32, {87, 92, 0}},     {22, 44, {108, 99, 100}}, {17, 38, {87, 97, 0}},     {17, 44, {87, 99, 100}},
-    {17, 52, {87, 99, 104}},   {17, 58, {87, 99, 112}},  {27, 58, {86, 99, 112}},   {17, 64, {87, 99, 0}},
-    {27, 32, {86, 0, 92}},     {27, 38, {86, 0, 97}},    {27, 44, {86, 99, 100}},   {27, 52, {86, 0, 99}},
-    {27, 64, {86, 99, 0}},     {27, 72, {85, 106, 113}}, {35, 48, {114, 115, 88}},  {35, 72, {114, -1, 106}},
-    {37, 41, {118, 107, 102}}, {23, 48, {121, 107, 0}},  {37, 55, {118, 107, 101}}, {22, 80, {587, 588, 0}},
-    {41, 67, {555, 0, 0}},     {37, 75, {119, 120, 0}},  {22, 72, {85, 106, 113}},  {41, 75, {119, 120, 0}},
-    {22, 52, {108, 99, 104}},  {22, 58, {108, 99, 112}}, {13, 48, {111, 0, 0}},
+    {7, 75, {txt::kImprimirInforme, txt::kCicloPista, txt::kDeFp}},
+    {7, 32, {txt::kImprimirInforme, txt::kItinerario, txt::kArtesEsquema}},
+    {10, 32, {txt::kEstudiosPosteriores, txt::kItinerario, txt::kArtesEsquema}},
+    {13, 32, {txt::kSelectividadPau, txt::kItinerario, txt::kArtesEsquema}},
+    {7, 38, {txt::kImprimirInforme, txt::kItinerario, txt::kHumanidadesEsquema}},
+    {7, 44, {txt::kImprimirInforme, txt::kCienciasEsquema, txt::kSociales}},
+    {10, 38, {txt::kEstudiosPosteriores, txt::kItinerario, txt::kHumanidadesEsquema}},
+    {10, 44, {txt::kEstudiosPosteriores, txt::kCienciasEsquema, txt::kSociales}},
+    {13, 38, {txt::kSelectividadPau, txt::kItinerario, txt::kHumanidadesEsquema}},
+    {13, 44, {txt::kSelectividadPau, txt::kCienciasEsquema, txt::kSociales}},
+    {7, 52, {txt::kImprimirInforme, txt::kCienciasEsquema, txt::kTecnologicas}},
+    {7, 58, {txt::kImprimirInforme, txt::kCienciasEsquema, txt::kSalud}},
+    {10, 52, {txt::kEstudiosPosteriores, txt::kCienciasEsquema, txt::kTecnologicas}},
+    {10, 58, {txt::kEstudiosPosteriores, txt::kCienciasEsquema, txt::kSalud}},
+    {13, 52, {txt::kSelectividadPau, txt::kCienciasEsquema, txt::kTecnologicas}},
+    {13, 58, {txt::kSelectividadPau, txt::kCienciasEsquema, txt::kSalud}},
+    {15, 72, {txt::kImprimirInforme, txt::kGradoMedio, 0}},
+    {7, 64, {txt::kImprimirInforme, txt::kItinerario, txt::kCienciasEsquema}},
+    {22, 64, {txt::kInformacionPista, txt::kCienciasEsquema, 0}},
+    {10, 64, {txt::kEstudiosPosteriores, txt::kItinerario, txt::kCienciasEsquema}},
+    {18, 72, {txt::kCicloPista, txt::kDeFp, txt::kGradoMedio}},
+    {13, 64, {txt::kSelectividadPau, txt::kItinerario, txt::kCienciasEsquema}},
+    {22, 32, {txt::kInformacionPista, txt::kArtesEsquema, 0}},
+    {22, 38, {txt::kInformacionPista, txt::kHumanidadesEsquema, 0}},
+    {17, 32, {txt::kSegundoBachilleratoPista, txt::kArtesEsquema, 0}},
+    {22, 44, {txt::kInformacionPista, txt::kCienciasEsquema, txt::kSociales}},
+    {17, 38, {txt::kSegundoBachilleratoPista, txt::kHumanidadesEsquema, 0}},
+    {17, 44, {txt::kSegundoBachilleratoPista, txt::kCienciasEsquema, txt::kSociales}},
+    {17, 52, {txt::kSegundoBachilleratoPista, txt::kCienciasEsquema, txt::kTecnologicas}},
+    {17, 58, {txt::kSegundoBachilleratoPista, txt::kCienciasEsquema, txt::kSalud}},
+    {27, 58, {txt::kPrimeroBachilleratoPista, txt::kCienciasEsquema, txt::kSalud}},
+    {17, 64, {txt::kSegundoBachilleratoPista, txt::kCienciasEsquema, 0}},
+    {27, 32, {txt::kPrimeroBachilleratoPista, 0, txt::kArtesEsquema}},
+    {27, 38, {txt::kPrimeroBachilleratoPista, 0, txt::kHumanidadesEsquema}},
+    {27, 44, {txt::kPrimeroBachilleratoPista, txt::kCienciasEsquema, txt::kSociales}},
+    {27, 52, {txt::kPrimeroBachilleratoPista, 0, txt::kCienciasEsquema}},
+    {27, 64, {txt::kPrimeroBachilleratoPista, txt::kCienciasEsquema, 0}},
+    {27, 72, {txt::kCicloPista, txt::kDeFp, txt::kGradoMedio}},
+    {35, 48, {txt::kPasoEso, txt::kAl, txt::kBachilleratoEsquema}},
+    {35, 72, {txt::kPasoEso, -1, txt::kDeFp}},
+    {37, 41, {txt::kCuartoEso, txt::kItinerario, txt::kHumanistico}},
+    {23, 48, {txt::kCambiarDe, txt::kItinerario, 0}},
+    {37, 55, {txt::kCuartoEso, txt::kItinerario, txt::kCientifico}},
+    {22, 80, {txt::kQuieroDejar, txt::kEstudiar, 0}},
+    {41, 67, {txt::kBotonDiversificacion, 0, 0}},
+    {37, 75, {txt::kSinTitulo, txt::kDeLaEsoPista, 0}},
+    {22, 72, {txt::kCicloPista, txt::kDeFp, txt::kGradoMedio}},
+    {41, 75, {txt::kSinTitulo, txt::kDeLaEsoPista, 0}},
+    {22, 52, {txt::kInformacionPista, txt::kCienciasEsquema, txt::kTecnologicas}},
+    {22, 58, {txt::kInformacionPista, txt::kCienciasEsquema, txt::kSalud}},
+    {13, 48, {txt::kSelectividadPau, 0, 0}},
 }};
 
 }  // namespace
@@ -147,7 +202,7 @@ Nodo nodo(const Textos& t, int n) {
     r.columna = f.columna;
     for (std::size_t i = 0; i < 3; ++i) {
         // -1: node 40's middle line, "Ir a un" cut from T252 before "Ciclo"
-        const std::string linea = f.textos[i] == -1 ? letras(t, 252, 4, 7) + " " + t(85)
+        const std::string linea = f.textos[i] == -1 ? letras(t, txt::kIrAUn, 4, 7) + " " + t(txt::kCicloPista)
                                   : f.textos[i]     ? t(f.textos[i])
                                                     : std::string();
         r.lineas[i] = primerosCaracteres(linea, 25);
@@ -180,7 +235,7 @@ AccionNodo accionNodo(int n) {
         case 2:
             return informe(8);
         case 3:
-            return tema(41, M::modalidad, 0, 65);
+            return tema(41, M::modalidad, 0, txt::kBachilleratoArtes);
         case 4:
             return tema(23);
         case 5:
@@ -188,9 +243,9 @@ AccionNodo accionNodo(int n) {
         case 6:
             return informe(3);
         case 7:
-            return tema(42, M::modalidad, 1, 59);
+            return tema(42, M::modalidad, 1, txt::kHumanidades);
         case 8:
-            return tema(43, M::modalidad, 3, 60);
+            return tema(43, M::modalidad, 3, txt::kCienciasSociales);
         case 9:
             return tema(21);
         case 10:
@@ -200,9 +255,9 @@ AccionNodo accionNodo(int n) {
         case 12:
             return informe(5);
         case 13:
-            return tema(44, M::modalidad, 4, 61);
+            return tema(44, M::modalidad, 4, txt::kCientificoTecnologico);
         case 14:
-            return tema(45, M::modalidad, 5, 62);
+            return tema(45, M::modalidad, 5, txt::kCienciasSalud);
         case 15:
             return tema(25);
         case 16:
@@ -214,7 +269,7 @@ AccionNodo accionNodo(int n) {
         case 19:
             return tema(15);
         case 20:
-            return tema(46, M::modalidad, 2, 63);
+            return tema(46, M::modalidad, 2, txt::kCiencias);
         case 21:
             return tema(19);
         case 22:
@@ -224,31 +279,31 @@ AccionNodo accionNodo(int n) {
         case 24:
             return tema(11);
         case 25:
-            return materias(2014038, {65});
+            return materias(2014038, {txt::kBachilleratoArtes});
         case 26:
             return tema(12);
         case 27:
-            return materias(2054058, {59});
+            return materias(2054058, {txt::kHumanidades});
         case 28:
-            return materias(2064058, {60});
+            return materias(2064058, {txt::kCienciasSociales});
         case 29:
-            return materias(2034048, {99, 104});
+            return materias(2034048, {txt::kCienciasEsquema, txt::kTecnologicas});
         case 30:
-            return materias(2044048, {99, 105});
+            return materias(2044048, {txt::kCienciasEsquema, txt::kSanitarias});
         case 31:
-            return materias(1173048, {99, 105});
+            return materias(1173048, {txt::kCienciasEsquema, txt::kSanitarias});
         case 32:
-            return materias(2074068, {99});
+            return materias(2074068, {txt::kCienciasEsquema});
         case 33:
-            return materias(1123038, {65});
+            return materias(1123038, {txt::kBachilleratoArtes});
         case 34:
-            return materias(1143058, {59});
+            return materias(1143058, {txt::kHumanidades});
         case 35:
-            return materias(1153058, {60});
+            return materias(1153058, {txt::kCienciasSociales});
         case 36:
-            return materias(1133048, {99, 104});
+            return materias(1133048, {txt::kCienciasEsquema, txt::kTecnologicas});
         case 37:
-            return materias(1163068, {99});
+            return materias(1163068, {txt::kCienciasEsquema});
         case 38:
             return tema(36);
         case 39:

@@ -2,6 +2,7 @@
 
 #include "core/fichero.h"
 #include "core/lecturas.h"
+#include "core/nombrestextos.h"
 #include "core/ofertasfp.h"
 #include "core/texto.h"
 #include "core/titulosfp.h"
@@ -306,13 +307,13 @@ RotulosFp rotulosFp(VistaFp v, const DatosEstadisticaFp& d, const Textos& t, int
     };
     switch (v) {
         case VistaFp::lugares:
-            return {t.t(228), t.t(325) + ": " + de(d.lineasFp, titulo)};
+            return {t.t(txt::kCentrosImpartenCada), t.t(txt::kTituloElegido) + ": " + de(d.lineasFp, titulo)};
         case VistaFp::porcentaje:
-            return {t.t(231), t.t(583) + ": " + de(d.familias, categoria)};
+            return {t.t(txt::kAlumnadoCadaFamilia), t.t(txt::kFamilia) + ": " + de(d.familias, categoria)};
         case VistaFp::cifras:
-            return {t.t(398) + ": " + d.tituloCifras, t.t(399)};
+            return {t.t(txt::kDatosEmpleo) + ": " + d.tituloCifras, t.t(txt::kFamiliasMayorMenor)};
         case VistaFp::estudiosEmpleo:
-            return {t.t(232), std::string()};
+            return {t.t(txt::kEstudiantesContratosFamilia), std::string()};
     }
     return {};
 }

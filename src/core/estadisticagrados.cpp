@@ -1,4 +1,5 @@
 #include "core/estadisticagrados.h"
+#include "core/nombrestextos.h"
 
 #include <cmath>
 #include <utility>
@@ -20,7 +21,12 @@ constexpr std::array<Cifra, 5> kRendimiento{
 constexpr std::array<Cifra, 5> kEmpleo{
     {{59.8, "59,80%"}, {61.4, "61,40%"}, {40.1, "40,10%"}, {58.0, "58,00%"}, {47.9, "47,90%"}}};
 
-constexpr std::array<int, 6> kTextoCategoria{0, 517, 518, 515, 519, 516};
+constexpr std::array<int, 6> kTextoCategoria{0,
+                                             txt::kRamaCienciasSocialesJuridicas,
+                                             txt::kRamaIngenieriaArquitectura,
+                                             txt::kRamaArtesHumanidades,
+                                             txt::kRamaCienciasSalud,
+                                             txt::kRamaCiencias};
 constexpr std::array<int, 6> kImagenCategoria{3, 1, 4, 0, 2, 5};
 
 // Unemployment by level of studies, Spain / EU / OECD (interface text of the row).
@@ -96,7 +102,7 @@ std::vector<FilaGrafico> filasGrafico(GraficoGrados g, const Textos& t) {
     std::vector<FilaGrafico> filas;
     if (g == GraficoGrados::ninguno) return filas;
 
-    std::string titulo = t.t(375);
+    std::string titulo = t.t(txt::kRamasConocimiento);
     if (g == GraficoGrados::matricula) titulo += "...";
     if (g == GraficoGrados::empleo) titulo += " - 2012";
     filas.push_back(cabecera(titulo));
@@ -107,26 +113,26 @@ std::vector<FilaGrafico> filasGrafico(GraficoGrados g, const Textos& t) {
 
     switch (g) {
         case GraficoGrados::matricula:
-            filas.push_back(cabecera(t.t(421)));
-            filas.push_back(barra(t.t(402), 85.9, "85,90%"));
-            filas.push_back(barra(t.t(403), 14.1, "14,10%"));
+            filas.push_back(cabecera(t.t(txt::kSegunTipoUniversidad)));
+            filas.push_back(barra(t.t(txt::kUniversidadesPublicas), 85.9, "85,90%"));
+            filas.push_back(barra(t.t(txt::kUniversidadesPrivadas), 14.1, "14,10%"));
             break;
         case GraficoGrados::rendimiento:
-            filas.push_back(barra(t.t(426), 72.1, "72.10%"));
-            filas.push_back(cabecera(t.t(421)));
-            filas.push_back(barra(t.t(402), 70.2, "70.20%"));
-            filas.push_back(barra(t.t(403), 84.5, "84.50%"));
+            filas.push_back(barra(t.t(txt::kMediaTotal), 72.1, "72.10%"));
+            filas.push_back(cabecera(t.t(txt::kSegunTipoUniversidad)));
+            filas.push_back(barra(t.t(txt::kUniversidadesPublicas), 70.2, "70.20%"));
+            filas.push_back(barra(t.t(txt::kUniversidadesPrivadas), 84.5, "84.50%"));
             break;
         case GraficoGrados::empleo: {
-            filas.push_back(barra(t.t(431), 70.0, "70%"));
+            filas.push_back(barra(t.t(txt::kBarraMediaEuropea), 70.0, "70%"));
             filas.emplace_back();  // one empty row before the comparison
             FilaGrafico titulo1;
             titulo1.tipo = FilaGrafico::Tipo::comparacion;
-            titulo1.nombre = t.t(435) + " " + t.t(488);
+            titulo1.nombre = t.t(txt::kTasaParoSegun) + " " + t.t(txt::kEdadesParo);
             filas.push_back(titulo1);
             FilaGrafico titulo2;
             titulo2.tipo = FilaGrafico::Tipo::comparacion;
-            titulo2.nombre = t.t(489);
+            titulo2.nombre = t.t(txt::kNivelEstudios);
             titulo2.columnas = kColumnasComparacion;
             filas.push_back(titulo2);
             for (const auto& fila : kComparacion) {
@@ -222,13 +228,20 @@ std::vector<FilaDibujo> dibujoGrafico(GraficoGrados grafico, const std::vector<F
 RotulosGrafico rotulosGrafico(GraficoGrados g, const Textos& t) {
     switch (g) {
         case GraficoGrados::ninguno:
-            return {t.t(408), "\n" + t.t(409) + ". " + t.t(175) + " " + kCurso};
+            return {t.t(txt::kEstadisticasEstudiosUniversitarios),
+                    "\n" + t.t(txt::kFuenteMinisterioEducacion) + ". " + t.t(txt::kCurso) + " " + kCurso};
         case GraficoGrados::matricula:
-            return {t.t(418), t.t(419) + " " + t.t(textoDeCategoria(1)) + "\n" + t.t(420) + " " + "85,90%"};
+            return {t.t(txt::kComoReparteAlumnado), t.t(txt::kRamaAlumnado) + " " + t.t(textoDeCategoria(1)) +
+                                                        "\n" + t.t(txt::kEstudiaUniversidadesPublicas) + " " +
+                                                        "85,90%"};
         case GraficoGrados::rendimiento:
-            return {t.t(422), t.t(423) + "\n" + t.t(424) + "\n" + t.t(425) + " " + "72.10%"};
+            return {t.t(txt::kTasaRendimientoCreditos), t.t(txt::kTasaRendimientoIndica) + "\n" +
+                                                            t.t(txt::kCreditosMatriculadosAprueba) + "\n" +
+                                                            t.t(txt::kMediaTodasRamas) + " " + "72.10%"};
         case GraficoGrados::empleo:
-            return {t.t(427), t.t(428) + "\n" + t.t(429) + " " + "58%" + "\n" + t.t(430) + " " + "70%"};
+            return {t.t(txt::kEmpleoTituladosRamas), t.t(txt::kPorcentajeTituladosUniversitarios) + "\n" +
+                                                         t.t(txt::kMediaRamasEspana) + " " + "58%" + "\n" +
+                                                         t.t(txt::kMediaEuropeaEstadistica) + " " + "70%"};
     }
     return {};
 }

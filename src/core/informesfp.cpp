@@ -1,12 +1,13 @@
 #include "core/informesfp.h"
 
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 
 namespace talvira {
 
 std::vector<std::string> filasModulosSuperior(const Comunes& c, int t) {
     constexpr std::size_t kMinimo = 15;
-    std::vector<std::string> filas{blancos(6, ' ') + c.textos.t(271)};
+    std::vector<std::string> filas{blancos(6, ' ') + c.textos.t(txt::kSalidasProfesionales)};
     const auto puestos = salidasProfesionales(c, TipoFp::superior, t);
     const auto modulos = modulosDeTitulo(c, TipoFp::superior, t);
     filas.insert(filas.end(), puestos.begin(), puestos.end());
@@ -39,20 +40,20 @@ ImpresoTituloFp impresoTituloGs(const Comunes& c, int t, const std::vector<int>&
         for (const auto& f : filas) linea(f);
         linea({});
     };
-    r.titulo = nombreDeTitulo(c, TipoFp::superior, t) + " (" + x.t(47) + ")";
+    r.titulo = nombreDeTitulo(c, TipoFp::superior, t) + " (" + x.t(txt::kGradoSuperior) + ")";
     seccion(277, requisitosGradoSuperior(c, t));
     seccion(312, filasModulosSuperior(c, t));
     seccion(717, viasDeAcceso(x));
     linea(blancos(7, ' ') + std::string(24, '_'));
     linea({});
-    encabezado("-" + mayusculas(x.t(317)));
+    encabezado("-" + mayusculas(x.t(txt::kDondeEstudiaSuperior)));
     resultado.elegirComunidades = anadirCentros(c, TipoFp::superior, t, comunidades, r);
     return resultado;
 }
 
 Impreso impresoListadoGs(const Comunes& c, const std::string& nombreZona, const ListadoFp& listado) {
     Impreso r = impresoListadoFp(c, nombreZona, 0, listado);
-    r.titulo = c.textos.t(289) + ": " + quitarBlancos(nombreZona);
+    r.titulo = c.textos.t(txt::kOfertaEstudios) + ": " + quitarBlancos(nombreZona);
     for (std::size_t i = 0; i < r.lineas.size(); ++i)
         if (r.lineas[i].rfind('-', 0) == 0) r.negritas.push_back(static_cast<int>(i) + 1);
     return r;

@@ -2,6 +2,7 @@
 
 #include "core/listasgrados.h"
 #include "core/muestras.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ void anadir(std::vector<std::string>& destino, const std::vector<std::string>& o
 std::string tituloInformeGrado(const std::string& nombre, const Textos& t) {
     const std::string limpio = recortar(nombre);
     if (longitudCaracteres(limpio) > kNombreLargo) return limpio;
-    return t.t(522) + ": " + limpio;
+    return t.t(txt::kGradoGrados) + ": " + limpio;
 }
 
 std::optional<Impreso> informeGrado(const Comunes& c, int d, const std::vector<std::string>& universidades,
@@ -48,7 +49,7 @@ std::optional<Impreso> informeGrado(const Comunes& c, int d, const std::vector<s
     anadir(r.lineas, universidades);
     const int primerRequisito = static_cast<int>(r.lineas.size()) + 1;
     anadir(r.lineas, requisitos);
-    r.lineas.push_back("             " + c.textos.t(278));
+    r.lineas.push_back("             " + c.textos.t(txt::kSalidas));
     const int cabeceraPerfil = static_cast<int>(r.lineas.size());
     anadir(r.lineas, perfil);
 
@@ -72,10 +73,11 @@ std::optional<Impreso> informeGradosUniversidad(const Comunes& c, int u,
                                                 const std::vector<FilaRejilla>& filas) {
     if (u < 1) return std::nullopt;
     Impreso r;
-    r.titulo = c.textos.t(289) + ": " + recortar(nombreUniversidad(c, u));
+    r.titulo = c.textos.t(txt::kOfertaEstudios) + ": " + recortar(nombreUniversidad(c, u));
     r.lineas.push_back(
-        primerosCaracteres("    " + c.textos.t(48) + std::string(kAnchoColumna0, ' '), kAnchoColumna0) +
-        c.textos.t(296));
+        primerosCaracteres("    " + c.textos.t(txt::kGrados) + std::string(kAnchoColumna0, ' '),
+                           kAnchoColumna0) +
+        c.textos.t(txt::kNotasCorte));
     for (const auto& f : filas) {
         const std::string linea =
             primerosCaracteres(f.col0 + std::string(kAnchoColumna0, ' '), kAnchoColumna0) + f.col1;
@@ -91,7 +93,7 @@ std::optional<Impreso> informeGradosUniversidad(const Comunes& c, int u,
 std::optional<Impreso> informeDobles(const Comunes& c, int d) {
     if (d < 1) return std::nullopt;
     Impreso r;
-    r.titulo = c.textos.t(242) + ": " + nombreCarreraRecortado(c, d);
+    r.titulo = c.textos.t(txt::kDoblesGrados) + ": " + nombreCarreraRecortado(c, d);
     for (const auto& l : doblesDeGrado(c, d)) {
         r.lineas.push_back(l.texto);
         if (l.encabezado) r.negritas.push_back(static_cast<int>(r.lineas.size()));
@@ -103,7 +105,7 @@ std::optional<Impreso> informeDobles(const Comunes& c, int d) {
 
 Impreso informeMaster(const std::vector<std::string>& texto, const Textos& t) {
     Impreso r;
-    r.titulo = t.t(551);
+    r.titulo = t.t(txt::kMaster);
     r.lineas = texto;
     negritasDeGuion(r);
     return r;
@@ -112,7 +114,7 @@ Impreso informeMaster(const std::vector<std::string>& texto, const Textos& t) {
 Impreso informeOtros(const std::string& nombreItem, const std::vector<std::string>& descripcion,
                      const Textos& t) {
     Impreso r;
-    r.titulo = t.t(290) + ": " + recortar(nombreItem);
+    r.titulo = t.t(txt::kOtrosEstudiosGrados) + ": " + recortar(nombreItem);
     r.lineas = descripcion;
     negritasDeGuion(r);
     return r;

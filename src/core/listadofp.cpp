@@ -1,6 +1,7 @@
 #include "core/listadofp.h"
 
 #include "core/muestras.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 #include "core/universidad.h"
 
@@ -98,7 +99,7 @@ LugaresFp lugaresDeZonaMadridFp(const Comunes& c, int z) {
 ListadoFp listadoLugaresFp(const Comunes& c, TipoFp tipo, int lista, const std::vector<int>& lugares,
                            bool todaFp, int lugarMarcado, const TablaTexto* tabla) {
     ListadoFp r;
-    const std::string basica = c.textos.t(172) + "/" + c.textos.t(263) + " ";
+    const std::string basica = c.textos.t(txt::kPcpi) + "/" + c.textos.t(txt::kFpBasica) + " ";
     for (int p : lugares) {
         if (p == lugarMarcado) r.filaMarcada = static_cast<int>(r.filas.size());
         const std::string_view l = lineaLugar(c, lista, p, tabla);
@@ -130,7 +131,8 @@ ListadoFp listadoLugaresFp(const Comunes& c, TipoFp tipo, int lista, const std::
 Impreso impresoListadoFp(const Comunes& c, const std::string& nombreZona, int tipoTexto,
                          const ListadoFp& listado) {
     Impreso r;
-    r.titulo = c.textos.t(289) + ": " + quitarBlancos(nombreZona) + " - " + c.textos.t(tipoTexto);
+    r.titulo =
+        c.textos.t(txt::kOfertaEstudios) + ": " + quitarBlancos(nombreZona) + " - " + c.textos.t(tipoTexto);
     for (const auto& f : listado.filas) r.lineas.push_back(lineaConTelefono(f.texto, f.telefono));
     r.rutina = Impreso::Rutina::columnas;
     r.anchoFijo = true;
@@ -146,7 +148,7 @@ ImpresoTituloFp impresoTituloGm(const Comunes& c, int titulo, const std::vector<
     auto& imp = r.impreso;
     auto& lineas = imp.lineas;
     const auto& T = c.textos;
-    imp.titulo = nombreDeTitulo(c, TipoFp::medio, titulo) + " (" + T.t(113) + ")";
+    imp.titulo = nombreDeTitulo(c, TipoFp::medio, titulo) + " (" + T.t(txt::kGradoMedio) + ")";
     imp.rutina = Impreso::Rutina::columnas;
     imp.anchoFijo = true;
 
@@ -162,7 +164,8 @@ ImpresoTituloFp impresoTituloGm(const Comunes& c, int titulo, const std::vector<
     for (int quitadas = 0; quitadas < 10 && !modulos.empty() && recortar(modulos.back()).empty(); ++quitadas)
         modulos.pop_back();
     seccion(312, modulos);
-    lineas.insert(lineas.end(), {std::string(34, '_'), "", "-" + mayusculas(T.t(317)), ""});
+    lineas.insert(lineas.end(),
+                  {std::string(34, '_'), "", "-" + mayusculas(T.t(txt::kDondeEstudiaSuperior)), ""});
 
     r.elegirComunidades = anadirCentros(c, TipoFp::medio, titulo, comunidades, imp);
     return r;

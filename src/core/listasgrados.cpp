@@ -1,5 +1,6 @@
 #include "core/listasgrados.h"
 
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ UniversidadesComunidad universidadesDeComunidad(const Comunes& c, int k) {
             r.universidades.push_back(u);
         }
     if (r.lineas.empty()) {
-        r.lineas.push_back(c.textos.t(292));
+        r.lineas.push_back(c.textos.t(txt::kNoHayCentro));
         r.universidades.push_back(0);
     }
     return r;
@@ -70,7 +71,7 @@ std::vector<FilaRejilla> gradosDeUniversidad(const Comunes& c, int u) {
     const CentroDobles* centro = c.dobles.centro(u);
     if (centro && !centro->pares.empty()) {
         filas.push_back({});
-        filas.push_back(fila("-                " + c.textos.t(242), 50));
+        filas.push_back(fila("-                " + c.textos.t(txt::kDoblesGrados), 50));
         for (const auto& p : centro->pares) {
             filas.push_back(
                 fila(rellenar(primerosCaracteres(nombreCarrera(c, p.grado1), 50), 50) + p.nota, 50));
@@ -84,7 +85,7 @@ std::vector<FilaRejilla> gradosDeUniversidad(const Comunes& c, int u) {
 std::vector<std::string> itemsRamas(const Comunes& c) {
     std::vector<std::string> r;
     for (int b = 1; b <= 5; ++b) r.push_back(nombreRama(c, b));
-    r.push_back(c.textos.t(523));
+    r.push_back(c.textos.t(txt::kTodosGrados));
     return r;
 }
 
@@ -190,8 +191,8 @@ std::vector<NodoArbol> agrupacion(const Comunes& c, const DatosUniversidad& u, i
 
 UniversidadesGrado universidadesDeGrado(const Comunes& c, int d) {
     UniversidadesGrado r;
-    r.filas.push_back({"-                 " + c.textos.t(593), "", 0});
-    r.filas.push_back({"", c.textos.t(296), 0});
+    r.filas.push_back({"-                 " + c.textos.t(txt::kDondeEstudiaGrados), "", 0});
+    r.filas.push_back({"", c.textos.t(txt::kNotasCorte), 0});
     const auto ofertas = ofertasGrado(c, d);
     for (int k = 1; k <= DatosUniversidad::kComunidades; ++k) {
         bool encabezado = false;

@@ -1,5 +1,6 @@
 #include "core/nodosesquema.h"
 
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 #include "core/universidad.h"
 
@@ -78,11 +79,13 @@ std::vector<std::string> listaMaterias(const Comunes& c, const std::string& titu
 
 std::vector<std::string> paginaModalidad(const Comunes& c, const std::string& nombre, int m) {
     const Textos& t = c.textos;
-    std::vector<std::string> r{"-" + nombre, t(168), t(169), "", t(170), ""};
+    std::vector<std::string> r{
+        "-" + nombre, t(txt::kEstosSonEstudios),           t(txt::kEsteItinerarioBachillerato),
+        "",           t(txt::kGradosUniversitariosGrados), ""};
     const int rama = m == 0 ? 1 : m;
     for (int d = 1; d <= numGrados(c); ++d)
         if (ramaGrado(c, d) == rama) r.push_back(nombreCarreraRecortado(c, d));
-    anadir(r, {"", std::string(7, ' ') + std::string(12, '-'), "", t(171), ""});
+    anadir(r, {"", std::string(7, ' ') + std::string(12, '-'), "", t(txt::kCiclosSuperioresModalidad), ""});
     const std::size_t columna = m == 0 ? 7 : static_cast<std::size_t>(m);
     const char cifra = static_cast<char>('0' + (m == 0 ? 7 : m));
     for (int i = 1; i <= lineasCargadas(c.numFps); ++i) {
@@ -121,17 +124,17 @@ std::vector<std::string> informeModalidad(const Comunes& c, int k) {
         const auto* i = std::find_if(std::begin(kInformes), std::end(kInformes),
                                      [k](const Informe& x) { return x.k == k; });
         if (i == std::end(kInformes)) return {};
-        anadir(r, {"", t(66), t(i->encabezado), "", t(i->nombre), ""});
-        anadir(r, {kGuiones, "", t(56), ""});
-        anadir(r, listaMaterias(c, t(73), i->materiasA));
-        anadir(r, {"", kGuiones, "", t(57), ""});
-        anadir(r, listaMaterias(c, t(73), i->materiasB));
+        anadir(r, {"", t(txt::kInformeItinerarioBachillerato), t(i->encabezado), "", t(i->nombre), ""});
+        anadir(r, {kGuiones, "", t(txt::kPrimerCursoBachillerato), ""});
+        anadir(r, listaMaterias(c, t(txt::kMateriasEstudian), i->materiasA));
+        anadir(r, {"", kGuiones, "", t(txt::kSegundoCursoBachillerato), ""});
+        anadir(r, listaMaterias(c, t(txt::kMateriasEstudian), i->materiasB));
         r.emplace_back();
         if (k == 8) r.emplace_back();
         separador();
         anadir(r, lineasTema(c, i->tema));
         separador();
-        r.push_back(t(58));
+        r.push_back(t(txt::kEstudiosTePrepara));
         std::vector<std::string> pagina = paginaModalidad(c, t(i->nombre), i->modalidad);
         pagina.front() = "    ";
         anadir(r, pagina);

@@ -1,4 +1,5 @@
 #include "core/presentacion.h"
+#include "core/nombrestextos.h"
 
 #include <algorithm>
 
@@ -31,8 +32,15 @@ std::string PresentacionGrados::fraseDePaso(int s) const {
 }
 
 void PresentacionGrados::iniciar(const Textos& t) {
-    m_frases = {t.t(539), t.t(540), t.t(541) + " " + t.t(542), t.t(543), t.t(544), t.t(545),
-                t.t(546), t.t(547), t.t(548) + " " + t.t(549)};
+    m_frases = {t.t(txt::kDesde2010Estudios),
+                t.t(txt::kOrganizanTresNiveles),
+                t.t(txt::kMidenCreditosEuropeos) + " " + t.t(txt::kHorasCredito),
+                t.t(txt::kGradoLlegaDesde),
+                t.t(txt::kGradoDura),
+                t.t(txt::kGradoPuedesTrabajar),
+                t.t(txt::kMasterDura),
+                t.t(txt::kAlgunasProfesionesExigen),
+                t.t(txt::kDoctoradoDura) + " " + t.t(txt::kTerminaTesisDoctoral)};
     m_avanzaActivo = true;
     m_paso = 0;
     m_timerGrado = true;

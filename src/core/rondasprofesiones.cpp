@@ -1,6 +1,7 @@
 #include "core/rondasprofesiones.h"
 
 #include "core/clasificacion.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 #include "core/universidad.h"
 
@@ -210,19 +211,19 @@ Impreso informeProfesiones(const Comunes& c, const std::string& nombre, const st
         r.lineas.push_back(l);
         r.negritas.push_back(static_cast<int>(r.lineas.size()));
     };
-    negrita(t(648));
-    r.lineas.insert(r.lineas.end(), {"", t(124)});
-    negrita(t(644));
+    negrita(t(txt::kResultadosCuestionarioProfesiones));
+    r.lineas.insert(r.lineas.end(), {"", t(txt::kSegunRespuestasEso)});
+    negrita(t(txt::kProfesionesRelacionadasFrase));
     r.lineas.push_back("");
     for (int p : profesiones) {
         negrita("- " + nombreProfesion(c.profesiones, p));
         for (const auto& l : estudiosDeProfesion(c, p)) r.lineas.push_back(std::string(4, ' ') + l);
     }
     r.lineas.push_back("");
-    negrita(t(642));
+    negrita(t(txt::kCamposActividadTe));
     for (auto& l : lineasActividades(c, puntuadas)) r.lineas.push_back(std::move(l));
     r.lineas.push_back("");
-    r.lineas.push_back(std::string(5, ' ') + t(624) + " 1.:");
+    r.lineas.push_back(std::string(5, ' ') + t(txt::kProfesionesCampo) + " 1.:");
     if (!puntuadas.empty())
         for (int p : profesionesDeActividad(c.profesiones, puntuadas.front().actividad))
             r.lineas.push_back(" - " + nombreProfesion(c.profesiones, p));

@@ -1,5 +1,6 @@
 #include "core/textos.h"
 
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 
 #include <utility>
@@ -927,8 +928,13 @@ constexpr int kCapacidades[Textos::kUltimo + 1] = {
 
 // The runs of texts that windows index by position: first text, length.
 constexpr std::pair<int, int> kArreglos[] = {
-    {14, 5}, {21, 8},  {43, 4},  {56, 9},   {68, 7},  {79, 11}, {92, 6},
-    {99, 4}, {104, 7}, {114, 8}, {129, 13}, {142, 4}, {146, 7},
+    {txt::kNoSabesEstudiar, 5},        {txt::kItinerarios, 8},
+    {txt::kMasInformacion, 4},         {txt::kPrimerCursoBachillerato, 9},
+    {txt::kModalidadHumanidadesCc, 7}, {txt::kInformacionGrados, 11},
+    {txt::kArtesEsquema, 6},           {txt::kCienciasEsquema, 4},
+    {txt::kTecnologicas, 7},           {txt::kPasoEso, 8},
+    {txt::kRespuestaAVeces, 13},       {txt::kTienesBuenaBase, 4},
+    {txt::kResultadoNoLlega, 7},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/universidad.h"
 
 #include "core/fichero.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 #include "core/titulosfp.h"
 
@@ -24,7 +25,7 @@ void cargarFicherosIdioma(Comunes& c, DatosUniversidad& u, Avisos& avisos) {
     const auto ctx = c.contexto(avisos);
     cargarMaterias(ctx, c.ficheroIdioma("materiasp"), u.materias);
     if (cargarTabla(ctx, c.ficheroIdioma("carreran"), c.tablaCarreran, c.numCarreran, c.ancho60))
-        c.tablaCarreran.poner(0, c.textos.t(48));
+        c.tablaCarreran.poner(0, c.textos.t(txt::kGrados));
     cargarTabla(ctx, c.ficheroIdioma("carreranb"), c.tablaCarreranb, c.numCarreranb, c.ancho60);
     cargarTabla(ctx, c.ficheroIdioma("otros"), c.tablaOtros, c.numOtros, c.ancho50);
     cargarTabla(ctx, c.ficheroIdioma("itinerar"), c.tablaItinerar, u.numItinerar, c.ancho60);
@@ -43,7 +44,7 @@ void cargarFicherosIdioma(Comunes& c, DatosUniversidad& u, Avisos& avisos) {
 void cargarFicherosUniversidad(Comunes& c, DatosUniversidad& u, Avisos& avisos) {
     const auto ctx = c.contexto(avisos);
     if (cargarTabla(ctx, "comunida", c.tablaComunida, c.numComunida, c.ancho50))
-        c.tablaComunida.poner(0, c.textos.t(275));
+        c.tablaComunida.poner(0, c.textos.t(txt::kComunidades));
     cargarLugares(ctx, "lugar", c.lugares);
     cargarComuint(ctx, "comuint", c.tablaComuint, c.numComuint);
     cargarTabla(ctx, "lu1", c.tablaLu1, c.numLu1, c.ancho60);
@@ -134,7 +135,7 @@ std::string nombreGrupo(const Comunes& c, int g) {
 
 std::string nombreRama(const Comunes& c, int b) {
     if (b < 1 || b > 5) return {};
-    return c.textos.t(514 + b);
+    return c.textos.t(txt::kFormacion + b);
 }
 
 std::string nombreMateria(const DatosUniversidad& u, int s) {

@@ -1,6 +1,7 @@
 #include "guides/catU.h"
 
 #include "core/informe.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 #include "startup/entorno.h"
 #include "startup/impresora.h"
@@ -13,6 +14,8 @@
 #include <QPixmap>
 
 #include <array>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -93,17 +96,18 @@ void TFormCat::ponerTextos() {
     const auto& c = m_entorno.comunes;
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     auto& u = *m_ui;
-    setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
-    setAccessibleName(T(103) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
-    u.LabelFami->setText(T(575));
+    setWindowTitle(T(txt::kTituloPrograma) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(T(txt::kCatalogoTitulos) + QStringLiteral(" - ") +
+                      T(txt::kTituloPrograma));  // the window as the screen reader names it
+    u.LabelFami->setText(T(txt::kFamiliasProfesionales));
     const auto encabezados = talvira::encabezadosCatalogo(c);
     const std::array<QLabel*, talvira::kListasCatalogo> etiquetas = {u.Label1, u.Label2, u.Label3, u.Label4,
                                                                      u.Label5};
     for (std::size_t i = 0; i < etiquetas.size(); ++i) etiquetas[i]->setText(qtexto(" " + encabezados[i]));
-    u.LabelAyu0->setText(T(578) + QStringLiteral(" ") + T(442));
-    u.botcerrar->setText(T(13));
-    u.BotRetroceder->setText(T(82));
-    u.BotImprimir->setText(T(36));
+    u.LabelAyu0->setText(T(txt::kEligeLista) + QStringLiteral(" ") + T(txt::kFamiliaProfesional));
+    u.botcerrar->setText(T(txt::kCerrar));
+    u.BotRetroceder->setText(T(txt::kRetroceder));
+    u.BotImprimir->setText(T(txt::kImprimir));
 }
 
 void TFormCat::conectar() {

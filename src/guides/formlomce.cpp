@@ -2,6 +2,7 @@
 
 #include "core/comunes.h"
 #include "core/lomce.h"
+#include "core/nombrestextos.h"
 #include "startup/entorno.h"
 #include "startup/recursos.h"
 #include "ui_formlomce.h"
@@ -14,6 +15,8 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QHeaderView>
+
+namespace txt = talvira::txt;
 
 namespace lomce = talvira::lomce;
 
@@ -141,8 +144,9 @@ void TFlomce::ponerTextos() {
     auto& u = *m_ui;
     const auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     const auto L = [&c](int n) { return qtexto(lomce::lineaFija(c, n)); };
-    setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
-    setAccessibleName(L(42) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
+    setWindowTitle(T(txt::kTituloPrograma) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(L(42) + QStringLiteral(" - ") +
+                      T(txt::kTituloPrograma));  // the window as the screen reader names it
     u.BitImplanta->setText(L(41));
     u.LabelLOMCE->setText(L(42));
     u.LabelFle->setText(L(43));
@@ -156,8 +160,8 @@ void TFlomce::ponerTextos() {
     u.LabelMej2->setText(L(52));
     u.LabelFPB1->setText(L(53));
     u.LabelFPB2->setText(L(53));
-    u.BitRetro->setText(T(82));
-    u.BotCerrar->setText(T(13));
+    u.BitRetro->setText(T(txt::kRetroceder));
+    u.BotCerrar->setText(T(txt::kCerrar));
     const std::pair<QLabel*, int> etiquetas[] = {
         {u.LabelIti1, 92}, {u.LabelIti2, 97},  {u.LabelIti3, 100}, {u.LabelIti4, 104}, {u.LabelIti5, 105},
         {u.LabelIti6, 99}, {u.LabelBach1, 92}, {u.Label29, 88},    {u.LabelFPGS, 47},  {u.LabelFPGM, 113},
@@ -205,8 +209,8 @@ void TFlomce::ponerTextos() {
             else
                 b->setAccessibleDescription(L(v));
         }
-    u.BitFleIz->setAccessibleName(T(51));
-    u.BitFleDe->setAccessibleName(T(50));
+    u.BitFleIz->setAccessibleName(T(txt::kAnterior));
+    u.BitFleDe->setAccessibleName(T(txt::kSiguiente));
     u.ListExplica->setAccessibleName(L(42));
     u.ListBit->setAccessibleName(L(lomce::kLineaMaterias));
     u.grid->setAccessibleName(L(41));

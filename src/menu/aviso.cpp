@@ -1,12 +1,15 @@
 #include "menu/aviso.h"
 
 #include "core/comunes.h"
+#include "core/nombrestextos.h"
 #include "core/salidaresultados.h"
 #include "startup/entorno.h"
 #include "startup/plataforma.h"
 #include "startup/ventanamodulo.h"
 #include "ui_aviso.h"
 #include "widgets/textoplano.h"
+
+namespace txt = talvira::txt;
 
 TForm4::TForm4(Entorno& entorno)
     : QDialog(nullptr,
@@ -31,9 +34,9 @@ TForm4::TForm4(Entorno& entorno)
     m_ui->LabelNombre->setFont(negrita);
     m_ui->LabelNombre->setWordWrap(true);
     setWindowTitle(QString::fromStdString(c.nombreCentro));
-    m_ui->ShadowSi->setText(QString::fromStdString(c.textos.t(141)));
-    m_ui->ShadowNo->setText(QString::fromStdString(c.textos.t(140)));
-    m_ui->EditNombre->setAccessibleName(QString::fromStdString(c.textos.t(339)));
+    m_ui->ShadowSi->setText(QString::fromStdString(c.textos.t(txt::kSi)));
+    m_ui->ShadowNo->setText(QString::fromStdString(c.textos.t(txt::kNo)));
+    m_ui->EditNombre->setAccessibleName(QString::fromStdString(c.textos.t(txt::kEscribeNombre)));
     m_ui->ShadowSi->setDefault(true);
     m_ui->ShadowSi->setAutoDefault(true);
     m_ui->ShadowNo->setAutoDefault(false);

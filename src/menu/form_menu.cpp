@@ -2,6 +2,7 @@
 #include "widgets/estilo.h"
 
 #include "core/comunes.h"
+#include "core/nombrestextos.h"
 #include "startup/entorno.h"
 #include "startup/plataforma.h"
 #include "ui_form_menu.h"
@@ -9,6 +10,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+
+namespace txt = talvira::txt;
 
 TFormmenu::TFormmenu(Entorno& entorno)
     : QDialog(nullptr,
@@ -22,10 +25,11 @@ TFormmenu::TFormmenu(Entorno& entorno)
     const auto& c = entorno.comunes;
     const auto& t = c.textos;
     setWindowTitle(QStringLiteral("Talvira"));
-    m_ui->LabelSelec->setText(QString::fromStdString(t.t(40)) + QStringLiteral(" ..."));
-    setAccessibleName(QString::fromStdString(t.t(40)));  // the window as the screen reader names it
-    m_ui->ButPCPI->setText(QString::fromStdString(t.t(172)));
-    m_ui->ButLOMCE->setText(QString::fromStdString(t.t(263) + " " + t.t(438)));
+    m_ui->LabelSelec->setText(QString::fromStdString(t.t(txt::kEligePrograma)) + QStringLiteral(" ..."));
+    setAccessibleName(
+        QString::fromStdString(t.t(txt::kEligePrograma)));  // the window as the screen reader names it
+    m_ui->ButPCPI->setText(QString::fromStdString(t.t(txt::kPcpi)));
+    m_ui->ButLOMCE->setText(QString::fromStdString(t.t(txt::kFpBasica) + " " + t.t(txt::kLomce)));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(c.colorFondo.rojo(), c.colorFondo.verde(), c.colorFondo.azul()));
     setPalette(pal);

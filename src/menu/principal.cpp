@@ -3,6 +3,7 @@
 #include "core/avisos.h"
 #include "core/comunes.h"
 #include "core/configuracion.h"
+#include "core/nombrestextos.h"
 #include "core/salaorientador.h"
 #include "startup/entorno.h"
 #include "startup/plataforma.h"
@@ -24,6 +25,8 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QToolTip>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -80,9 +83,11 @@ void Tform0::registrarDejar(Apertura apertura) {
 void Tform0::FormCreate() {
     auto& c = m_entorno.comunes;
     auto& r = m_entorno.recursos;
-    instalarTeclado(qcolor(c.colorResalte));                  // first: the screen reader reads it as a window
-    setWindowTitle(QString::fromStdString(c.textos.t(338)));  // "Orientación Escolar" in Castilian
-    setAccessibleName(QString::fromStdString(c.textos.t(kTextoMenuPrincipal) + " - " + c.textos.t(338)));
+    instalarTeclado(qcolor(c.colorResalte));  // first: the screen reader reads it as a window
+    setWindowTitle(
+        QString::fromStdString(c.textos.t(txt::kTituloPrograma)));  // "Orientación Escolar" in Castilian
+    setAccessibleName(
+        QString::fromStdString(c.textos.t(kTextoMenuPrincipal) + " - " + c.textos.t(txt::kTituloPrograma)));
 
     c.errorCarga = false;
     QPalette negro = palette();
@@ -138,7 +143,7 @@ void Tform0::FormCreate() {
     }
 
     m_ui->BotRetroce->setVisible(true);
-    m_ui->BotRetroce->setText(QString::fromStdString(c.textos.t(222)));
+    m_ui->BotRetroce->setText(QString::fromStdString(c.textos.t(txt::kSalirMenu)));
     m_ui->PanelConfig->setPalette(QPalette(qcolor(c.colorPanel)));
     m_ui->PanelConfig->setAutoFillBackground(true);
 
@@ -215,29 +220,43 @@ void Tform0::ponerTextos() {
         std::initializer_list<int> pista;
     };
     const Puerta puertas[] = {
-        {m_ui->LabelCarreras, {84}, {306, 551}},
-        {m_ui->LabelCat, {103}, {224}},
-        {m_ui->LabelFpS, {513}, {318, 316, 317}},
-        {m_ui->LabelIti, {21}, {179, 180}},
-        {m_ui->LabelFPM, {512}, {113, 154, 155, 156, 157, 158, 159}},
-        {m_ui->LabelFPip, {514, 172, 263}, {172, 263, 584}},
-        {m_ui->LabelProfe, {}, {641}},
-        {m_ui->LabelCuesB, {8, 9, 10, 11}, {305, 301, 302}},
-        {m_ui->LabelCuesE, {8, 9, 10, 12}, {305, 509, 510}},
+        {m_ui->LabelCarreras, {txt::kGradosUniversitariosMenu}, {txt::kUniversidadesGrados, txt::kMaster}},
+        {m_ui->LabelCat, {txt::kCatalogoTitulos}, {txt::kTodoPuedesEstudiar}},
+        {m_ui->LabelFpS,
+         {txt::kCiclosGs},
+         {txt::kCiclosGradoSuperiorMenu, txt::kBuscarTitulos, txt::kDondeEstudiaSuperior}},
+        {m_ui->LabelIti, {txt::kItinerarios}, {txt::kPuedesEstudiar, txt::kDespuesEso}},
+        {m_ui->LabelFPM,
+         {txt::kCiclosGm},
+         {txt::kGradoMedio, txt::kCiclosFormativos, txt::kDosCursosTras, txt::kEsoConsulta,
+          txt::kTitulosModulos, txt::kSalidasCentros, txt::kDondeEstudiarlos}},
+        {m_ui->LabelFPip,
+         {txt::kFormacion, txt::kPcpi, txt::kFpBasica},
+         {txt::kPcpi, txt::kFpBasica, txt::kBuscarCentrosZona}},
+        {m_ui->LabelProfe, {}, {txt::kProfesionTeAtrae}},
+        {m_ui->LabelCuesB,
+         {txt::kPuertaCuestionario1, txt::kPuertaCuestionario2, txt::kPuertaCuestionario3,
+          txt::kPuertaCuestionarioBachill},
+         {txt::kCuestionarioOrientacion, txt::kMisCualidades, txt::kMeGustaHacer}},
+        {m_ui->LabelCuesE,
+         {txt::kPuertaCuestionario1, txt::kPuertaCuestionario2, txt::kPuertaCuestionario3,
+          txt::kPuertaCuestionarioEso},
+         {txt::kCuestionarioOrientacion, txt::kAlumnosEso, txt::kBachilleratoFpMenu}},
         {m_ui->LabelOrientador, {talvira::textosSala::kPuerta}, {talvira::textosSala::kPrivacidad}},
-        {m_ui->LabelAsistente, {6}, {}},
+        {m_ui->LabelAsistente, {txt::kAsistente}, {}},
     };
     for (const auto& p : puertas) {
         if (p.rotulo.size()) p.etiqueta->setText(texto(t, p.rotulo));
         if (p.pista.size()) p.etiqueta->setToolTip(texto(t, p.pista));
         p.etiqueta->ponerColores(qcolor(c.colorLetra), Qt::white);
     }
-    m_ui->LabelProfe->setText(QString::fromStdString(t.t(622) + " " + t.t(623)));
-    m_ui->LabelConfig->setText(texto(t, {121, 396}));
+    m_ui->LabelProfe->setText(
+        QString::fromStdString(t.t(txt::kCuestionarioMenu) + " " + t.t(txt::kProfesionesMenu)));
+    m_ui->LabelConfig->setText(texto(t, {txt::kCambiarDe, txt::kIdioma}));
     m_ui->LabelConfig->ponerColores(qcolor(c.colorLetra), Qt::white);
-    m_ui->LabelDejar->setText(texto(t, {587, 588}));
-    m_ui->LabelDejar->setToolTip(QString::fromStdString(t.t(580)));
-    m_ui->ImageDejar->setToolTip(QString::fromStdString(t.t(580)));
+    m_ui->LabelDejar->setText(texto(t, {txt::kQuieroDejar, txt::kEstudiar}));
+    m_ui->LabelDejar->setToolTip(QString::fromStdString(t.t(txt::kCertificadosProfesionalidad)));
+    m_ui->ImageDejar->setToolTip(QString::fromStdString(t.t(txt::kCertificadosProfesionalidad)));
     m_ui->LabelDejar->ponerColorLetra(QColor(0x00, 0x00, 0xFF));
     m_ui->BotBuscar->setText(QString::fromStdString(t.t(kTextoBuscar)));
     m_ui->BotBuscar->setToolTip(QString::fromStdString(t.t(kPistaBuscar)));
@@ -248,10 +267,11 @@ void Tform0::ponerTextos() {
         e->setMargin(3);
     }
     encajarTexto(*m_ui->LabelCentro, QString::fromStdString(c.nombreCentro));
-    m_ui->LabelBocadillo1->setText(QString::fromStdString(t.t(264)) + "\nTalvira.\n" +
-                                   QString::fromStdString(t.t(175)) + QStringLiteral(" ") +
+    m_ui->LabelBocadillo1->setText(QString::fromStdString(t.t(txt::kHolaBienvenido)) + "\nTalvira.\n" +
+                                   QString::fromStdString(t.t(txt::kCurso)) + QStringLiteral(" ") +
                                    QLatin1String(talvira::kCursoEscolar) + QStringLiteral("."));
-    m_ui->labelBocadillo2->setText(texto(t, {16, 265, 266, 267}));
+    m_ui->labelBocadillo2->setText(
+        texto(t, {txt::kPinchaPuerta, txt::kEntrarCadaPuerta, txt::kLlevaParteDistinta, txt::kDelPrograma}));
 }
 
 void Tform0::ponerLetras() {
@@ -520,7 +540,8 @@ bool Tform0::FormCloseQuery() {
     TimerZoom.stop();
     TimerTexto.stop();
     auto& c = m_entorno.comunes;
-    if (!m_entorno.plataforma.preguntar(QString(), QString::fromStdString(c.textos.t(49)))) {
+    if (!m_entorno.plataforma.preguntar(QString(),
+                                        QString::fromStdString(c.textos.t(txt::kQuieresCerrarTalvira)))) {
         if (puertaInterrumpida) {
             // The door that was opening stays shut: the wall and every door come back.
             m_sprite = false;

@@ -1,6 +1,7 @@
 #include "questionnaires/asistente.h"
 
 #include "core/comunes.h"
+#include "core/nombrestextos.h"
 #include "startup/entorno.h"
 #include "startup/recursos.h"
 #include "ui_asistente.h"
@@ -11,6 +12,8 @@
 #include <QCloseEvent>
 
 #include <algorithm>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -135,52 +138,55 @@ void TForm5::FormActivate() {
     auto& u = *m_ui;
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     const QString salto = QStringLiteral("\n");
-    setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
-    setAccessibleName(T(6) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
+    setWindowTitle(T(txt::kTituloPrograma) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(T(txt::kAsistente) + QStringLiteral(" - ") +
+                      T(txt::kTituloPrograma));  // the window as the screen reader names it
     m_textos = talvira::textosAsistente(c);
     u.Textoinicio->setText(qtexto(m_textos.inicio));
-    u.Panel2->setText(T(829));
-    u.Panel3->setText(T(830));
-    u.BotEso->setText(T(12));
-    u.BotBachi->setText(T(33));
-    u.L41->setText(T(601));
-    u.Lb1->setText(T(602));
-    u.LabelCentro->setText(T(493));
-    u.LabelCentroB->setText(T(493));
-    u.p4->setText(T(829));
-    u.Pb->setText(T(830));
+    u.Panel2->setText(T(txt::kEsoAsistente));
+    u.Panel3->setText(T(txt::kBachillAsistente));
+    u.BotEso->setText(T(txt::kPuertaCuestionarioEso));
+    u.BotBachi->setText(T(txt::kBachilleratoAsistente));
+    u.L41->setText(T(txt::kEstoyEso));
+    u.Lb1->setText(T(txt::kEstoyBachillerato));
+    u.LabelCentro->setText(T(txt::kPinchaFlecha));
+    u.LabelCentroB->setText(T(txt::kPinchaFlecha));
+    u.p4->setText(T(txt::kEsoAsistente));
+    u.Pb->setText(T(txt::kBachillAsistente));
     QLabel* const rotulos[] = {u.LabelT1, u.LabelT2, u.LabelT3, u.LabelT5, u.LabelT6, u.LabelT7};
-    const int numeros[] = {467, 468, 469, 470, 471, 486};
+    const int numeros[] = {txt::kSiEsoComplica, txt::kTerminarEsoAsistente, txt::kDudasHazTest,
+                           txt::kCaminosFp,     txt::kTrasBachillerato,     txt::kDudasTests};
     for (int i = 0; i < 6; ++i) rotulos[i]->setText(T(numeros[i]));
 
-    u.BGarantia->setText(T(172));
-    u.BDejar->setText(T(587) + QStringLiteral(" ") + T(588));
-    u.BotDiversi->setText(T(555));
-    u.BtGM->setText(T(113));
-    u.BtGM->setToolTip(T(154) + salto + T(155) + salto + T(156) + salto + T(157) + salto + T(158) + salto +
-                       T(159));
-    for (QPushButton* b : {u.Biti, u.BitiB}) b->setText(T(21));
+    u.BGarantia->setText(T(txt::kPcpi));
+    u.BDejar->setText(T(txt::kQuieroDejar) + QStringLiteral(" ") + T(txt::kEstudiar));
+    u.BotDiversi->setText(T(txt::kBotonDiversificacion));
+    u.BtGM->setText(T(txt::kGradoMedio));
+    u.BtGM->setToolTip(T(txt::kCiclosFormativos) + salto + T(txt::kDosCursosTras) + salto +
+                       T(txt::kEsoConsulta) + salto + T(txt::kTitulosModulos) + salto +
+                       T(txt::kSalidasCentros) + salto + T(txt::kDondeEstudiarlos));
+    for (QPushButton* b : {u.Biti, u.BitiB}) b->setText(T(txt::kItinerarios));
     for (QPushButton* b : {u.CatTit, u.CatTitB}) {
-        b->setText(T(103));
-        b->setToolTip(T(224));
+        b->setText(T(txt::kCatalogoTitulos));
+        b->setToolTip(T(txt::kTodoPuedesEstudiar));
     }
-    u.BcBachi->setText(T(600));
-    u.BcBachi->setToolTip(T(509) + salto + T(510));
+    u.BcBachi->setText(T(txt::kTestEso));
+    u.BcBachi->setToolTip(T(txt::kAlumnosEso) + salto + T(txt::kBachilleratoFpMenu));
     for (QPushButton* b : {u.BotProfe, u.BotProfeB}) {
-        b->setText(T(623));
-        b->setToolTip(T(641));
+        b->setText(T(txt::kProfesionesMenu));
+        b->setToolTip(T(txt::kProfesionTeAtrae));
     }
-    u.BotFP->setText(QStringLiteral("de FP_GS a ") + T(46));
-    u.BotFP->setToolTip(T(320));
+    u.BotFP->setText(QStringLiteral("de FP_GS a ") + T(txt::kUniversidad));
+    u.BotFP->setToolTip(T(txt::kAccesoUniversidadAsistente));
     u.BotFP2->setText(QStringLiteral("de FP_GM a FP_GS"));
-    u.ListBox1->setAccessibleName(T(556));
+    u.ListBox1->setAccessibleName(T(txt::kDiversificacion));
     u.ListFP2->setAccessibleName(T(kTextoDeMedioASuperior));
-    u.BiCar->setText(T(46));
-    u.BFpTitGsAsis->setText(T(47));
-    u.BConsejoAsis->setText(T(52));
-    u.BotCerrar->setText(T(13));
-    u.BotCerrar2->setText(T(13));
-    u.BotRetroAsis->setText(T(82));
+    u.BiCar->setText(T(txt::kUniversidad));
+    u.BFpTitGsAsis->setText(T(txt::kGradoSuperior));
+    u.BConsejoAsis->setText(T(txt::kCuestionarioEso));
+    u.BotCerrar->setText(T(txt::kCerrar));
+    u.BotCerrar2->setText(T(txt::kCerrar));
+    u.BotRetroAsis->setText(T(txt::kRetroceder));
     // a text rising now shows in the new language too
     const auto& subiendo = m_eso ? m_textos.eso : m_textos.bachi;
     etiquetaTexto()->setText(qtexto(subiendo[static_cast<std::size_t>(m_textoIndice)]));
@@ -425,7 +431,7 @@ void TForm5::BotFP2Click() {
 
 void TForm5::BotFPClick() {
     mostrarLista(m_ui->PanelFP2, 360, 190, talvira::listaDeSuperiorAUniversidad(m_entorno.comunes));
-    m_ui->ListFP2->setAccessibleName(qtexto(m_entorno.comunes.textos.t(320)));
+    m_ui->ListFP2->setAccessibleName(qtexto(m_entorno.comunes.textos.t(txt::kAccesoUniversidadAsistente)));
 }
 
 void TForm5::BotCerrarClick() {

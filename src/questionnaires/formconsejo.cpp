@@ -3,6 +3,7 @@
 #include "core/comunes.h"
 #include "core/cuestionarioeso.h"
 #include "core/mensajesayuda.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 #include "startup/entorno.h"
 #include "startup/plataforma.h"
@@ -20,6 +21,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableWidget>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -104,24 +107,25 @@ void TFormCon::ponerTextos() {
     const auto& c = m_entorno.comunes;
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     auto& u = *m_ui;
-    setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
-    setAccessibleName(T(305) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
-    u.LabelCon->setText(T(338));
-    u.Menucua->setText(T(301));
-    u.MenuGus->setText(T(302));
-    u.MenuMedia->setText(T(303));
-    u.MenuRetroCon->setText(T(82));
-    u.VerResul->setText(T(287));
-    u.revisa->setText(T(328));
-    u.acabarCua->setText(T(511));
-    u.ImpResul->setText(T(36));
-    u.grabar->setText(T(330));
+    setWindowTitle(T(txt::kTituloPrograma) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(T(txt::kCuestionarioOrientacion) + QStringLiteral(" - ") +
+                      T(txt::kTituloPrograma));  // the window as the screen reader names it
+    u.LabelCon->setText(T(txt::kTituloPrograma));
+    u.Menucua->setText(T(txt::kMisCualidades));
+    u.MenuGus->setText(T(txt::kMeGustaHacer));
+    u.MenuMedia->setText(T(txt::kVerMedia));
+    u.MenuRetroCon->setText(T(txt::kRetroceder));
+    u.VerResul->setText(T(txt::kVerResultadosConsejo));
+    u.revisa->setText(T(txt::kRevisarRespuestas));
+    u.acabarCua->setText(T(txt::kTerminar));
+    u.ImpResul->setText(T(txt::kImprimir));
+    u.grabar->setText(T(txt::kGuardarResultadosConsejo));
     u.LabelAviso->setText(T(kTextoDobleClic));
-    u.ListCua->setAccessibleName(T(335));
-    u.Listint->setAccessibleName(T(336));
-    u.ListResul->setAccessibleName(T(287));
+    u.ListCua->setAccessibleName(T(txt::kEligeCualidades));
+    u.Listint->setAccessibleName(T(txt::kEligeIntereses));
+    u.ListResul->setAccessibleName(T(txt::kVerResultadosConsejo));
     u.ListResul->setAccessibleDescription(T(kTextoDobleClic));
-    u.ListCarreras->setAccessibleName(T(340));
+    u.ListCarreras->setAccessibleName(T(txt::kEstudiosRelacionadosAreas));
 }
 
 void TFormCon::conectar() {
@@ -167,7 +171,7 @@ void TFormCon::abrir() {
     auto& u = *m_ui;
     m_nombre.clear();
     if ((m_cualidadesAbiertas || m_interesesAbiertos) &&
-        m_entorno.plataforma.preguntarEnCaja(qtexto(m_entorno.comunes.textos.t(329)))) {
+        m_entorno.plataforma.preguntarEnCaja(qtexto(m_entorno.comunes.textos.t(txt::kQuieresEmpezarNuevo)))) {
         for (QPushButton* b : {u.Menucua, u.MenuGus, u.MenuMedia}) {
             b->setPalette(u.MenuRetroCon->palette());
             b->setFont(fuente(13, true));
@@ -274,8 +278,8 @@ void TFormCon::VerResulClick() {
     clas = talvira::clasificarAreas(c, valores, static_cast<int>(elegidos.size()));
     u.ListCua->hide();
     u.Listint->hide();
-    mostrarClasificacion(clas, qtexto(c.textos.t(286)) + QStringLiteral("    ") +
-                                   qtexto(c.textos.t(m_modoCualidades ? 279 : 280)));
+    mostrarClasificacion(clas, qtexto(c.textos.t(txt::kClasificacionAreas)) + QStringLiteral("    ") +
+                                   qtexto(c.textos.t(m_modoCualidades ? txt::kCualidades : txt::kIntereses)));
 }
 
 void TFormCon::mostrarClasificacion(const talvira::ClasificacionAreas& cl, const QString& cabecera) {
@@ -334,7 +338,7 @@ void TFormCon::MenuMediaClick() {
     for (QWidget* w : std::initializer_list<QWidget*>{u.Menucua, u.MenuGus, u.MenuRetroCon, u.ListCua,
                                                       u.Listint, u.VerResul, u.revisa, u.ListCarreras})
         w->hide();
-    mostrarClasificacion(m_clasMedia, qtexto(c.textos.t(288)));
+    mostrarClasificacion(m_clasMedia, qtexto(c.textos.t(txt::kMediaCualidadesIntereses)));
 }
 
 void TFormCon::ListResulClick(int fila) {
@@ -411,7 +415,8 @@ void TFormCon::ImpResulClick() {
     if (!pedirNombreAlumno(m_entorno, m_nombre)) return;
     const auto r = informe();
     if (!imprimirResultados(m_entorno, r.primera, this)) return;
-    if (m_entorno.plataforma.preguntar(QString(), qtexto(c.textos.t(274)) + QStringLiteral(" ??")))
+    if (m_entorno.plataforma.preguntar(
+            QString(), qtexto(c.textos.t(txt::kImprimirEstudiosRelacionados)) + QStringLiteral(" ??")))
         imprimirResultados(m_entorno, r.segunda, this);
     mostrarAyuda(17);
 }

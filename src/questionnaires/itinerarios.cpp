@@ -2,6 +2,7 @@
 
 #include "core/cargasfp.h"
 #include "core/cuestionarios.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 #include "questionnaires/esquemaitinerarios.h"
 #include "startup/entorno.h"
@@ -17,6 +18,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -67,9 +70,9 @@ void TForm2::prepararControles() {
     for (QPushButton* b : {u.botCuestio, u.BotItinerarios, u.BotLOMCE}) b->setFont(fuente(16, true));
     for (QPushButton* b : {u.BitAcabarLogse, u.BotCuestio1, u.BotCuestio2, u.BotCuestio3})
         b->setFont(fuente(12, true));
-    u.BotCuestio1->setText(qtexto(c.textos.t(824)));
-    u.BotCuestio3->setText(qtexto(c.textos.t(825)));
-    u.BotCuestio2->setText(qtexto(c.textos.t(826)));
+    u.BotCuestio1->setText(qtexto(c.textos.t(txt::kCuestionarioCompleto)));
+    u.BotCuestio3->setText(qtexto(c.textos.t(txt::kSoloPrimeraParte)));
+    u.BotCuestio2->setText(qtexto(c.textos.t(txt::kCuestionarioGradoMedio)));
     for (QWidget* w : {static_cast<QWidget*>(u.botCuestio), static_cast<QWidget*>(u.BotItinerarios),
                        static_cast<QWidget*>(u.BitAcabarLogse)}) {
         w->setMouseTracking(true);
@@ -118,24 +121,25 @@ void TForm2::ponerTextos() {
     const auto& c = m_entorno.comunes;
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     auto& u = *m_ui;
-    setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
-    setAccessibleName(T(3) + QLatin1Char(' ') + T(4) + QStringLiteral(" - ") +
-                      T(338));  // the window as the screen reader names it
-    u.LabelAno->setText(T(175) + QLatin1Char('\n') + QLatin1String(talvira::kCursoEscolar));
+    setWindowTitle(T(txt::kTituloPrograma) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(T(txt::kEducacionSecundaria) + QLatin1Char(' ') + T(txt::kObligatoria) +
+                      QStringLiteral(" - ") +
+                      T(txt::kTituloPrograma));  // the window as the screen reader names it
+    u.LabelAno->setText(T(txt::kCurso) + QLatin1Char('\n') + QLatin1String(talvira::kCursoEscolar));
     u.LabelNom->setText(qtexto(talvira::recortar(c.nombreCentro)));
-    u.botCuestio->setText(T(52));
-    u.BotItinerarios->setText(T(21) + QLatin1Char(' ') + T(436));
-    u.BotLOMCE->setText(T(437) + QLatin1Char(' ') + T(438));
-    u.BitAcabarLogse->setText(T(82));
-    u.BotResCues->setText(T(45));
-    u.AcabarCues->setText(T(222));
-    u.ImpResul->setText(T(273));
-    u.grabar->setText(T(20));
-    u.BotCerrar->setText(T(13));
-    u.BotImpTit->setText(T(274));
-    u.LabelAviso->setText(T(283));
-    u.Gcuestio->setAccessibleName(T(52));
-    u.ListCar->setAccessibleName(T(340));
+    u.botCuestio->setText(T(txt::kCuestionarioEso));
+    u.BotItinerarios->setText(T(txt::kItinerarios) + QLatin1Char(' ') + T(txt::kEducativos));
+    u.BotLOMCE->setText(T(txt::kNovedades) + QLatin1Char(' ') + T(txt::kLomce));
+    u.BitAcabarLogse->setText(T(txt::kRetroceder));
+    u.BotResCues->setText(T(txt::kVerResultadosEso));
+    u.AcabarCues->setText(T(txt::kSalirMenu));
+    u.ImpResul->setText(T(txt::kImprimirResultados));
+    u.grabar->setText(T(txt::kGuardarResultadosEso));
+    u.BotCerrar->setText(T(txt::kCerrar));
+    u.BotImpTit->setText(T(txt::kImprimirEstudiosRelacionados));
+    u.LabelAviso->setText(T(txt::kPinchaVerEstudios));
+    u.Gcuestio->setAccessibleName(T(txt::kCuestionarioEso));
+    u.ListCar->setAccessibleName(T(txt::kEstudiosRelacionadosAreas));
 }
 
 void TForm2::conectar() {

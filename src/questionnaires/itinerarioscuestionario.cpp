@@ -4,6 +4,7 @@
 #include "questionnaires/itinerarios.h"
 
 #include "core/cuestionarios.h"
+#include "core/nombrestextos.h"
 #include "core/salidaresultados.h"
 #include "startup/entorno.h"
 #include "startup/plataforma.h"
@@ -14,6 +15,8 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -69,12 +72,12 @@ void TForm2::empezar() {
                        static_cast<QWidget*>(u.BotResCues), static_cast<QWidget*>(u.AcabarCues)})
         w->show();
     u.PanelCuestio->raise();
-    u.BotResCues->setText(qtexto(c.textos.t(45)));
+    u.BotResCues->setText(qtexto(c.textos.t(txt::kVerResultadosEso)));
     m_resultadosVisibles = false;
     m_pantalla = Pantalla::preguntas;
 
     if (m_cuestionarioAcabado && m_cuestionarioIniciado) {
-        if (m_entorno.plataforma.preguntarEnCaja(qtexto(c.textos.t(329)))) {
+        if (m_entorno.plataforma.preguntarEnCaja(qtexto(c.textos.t(txt::kQuieresEmpezarNuevo)))) {
             m_cuestionarioAcabado = false;
             m_cuestionarioIniciado = false;
             c.nombreAlumno.clear();
@@ -126,7 +129,8 @@ void TForm2::mostrarFilas() {
     auto& g = *m_ui->Gcuestio;
     g.clearContents();
     g.setRowCount(m_n);
-    g.setHorizontalHeaderLabels({qtexto(T.t(52)), qtexto(T.t(37)), QStringLiteral("Not")});
+    g.setHorizontalHeaderLabels(
+        {qtexto(T.t(txt::kCuestionarioEso)), qtexto(T.t(txt::kRespuesta)), QStringLiteral("Not")});
     for (int i = 1; i <= m_n; ++i) {
         g.setItem(i - 1, 0, celda(qtexto(talvira::preguntaESO(m_entorno.comunes, i).texto)));
         ponerRespuestaEnFila(i);
@@ -214,8 +218,8 @@ void TForm2::mostrarResultados(const std::vector<std::string>& lineas, bool comp
     for (QWidget* w : {static_cast<QWidget*>(u.PanelCar), static_cast<QWidget*>(u.PanelMenu),
                        static_cast<QWidget*>(u.Gcuestio)})
         w->hide();
-    u.BotResCues->setText(qtexto(c.textos.t(328)));
-    u.ImpResul->setText(qtexto(c.textos.t(273)));
+    u.BotResCues->setText(qtexto(c.textos.t(txt::kRevisarRespuestas)));
+    u.ImpResul->setText(qtexto(c.textos.t(txt::kImprimirResultados)));
     if (completos) mostrarAyuda(kAyudaResultados);
     u.ListresCues->setFont(fuenteFija((completos ? 11 : 13) + c.ajusteLetra, true));
     QStringList texto;
@@ -241,7 +245,7 @@ void TForm2::ocultarResultados() {
                        static_cast<QWidget*>(u.LabelAviso)})
         w->hide();
     u.Gcuestio->show();
-    u.BotResCues->setText(qtexto(m_entorno.comunes.textos.t(45)));
+    u.BotResCues->setText(qtexto(m_entorno.comunes.textos.t(txt::kVerResultadosEso)));
     m_resultadosVisibles = false;
     m_pantalla = Pantalla::preguntas;
 }

@@ -4,6 +4,7 @@
 #include "core/configuracion.h"
 #include "core/fichero.h"
 #include "core/informe.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 #include "startup/entorno.h"
 #include "startup/impresora.h"
@@ -77,8 +78,8 @@ void TFormOrientador::ponerTextos() {
     u.LabelPrivacidad->setText(T(kPrivacidad));
     u.LabelGrafico->setText(T(kTituloGrafico));
     u.BotCsv->setText(T(kCsv));
-    u.BotImprimir->setText(T(36));
-    u.BotSalir->setText(T(82));
+    u.BotImprimir->setText(T(txt::kImprimir));
+    u.BotSalir->setText(T(txt::kRetroceder));
     u.TablaAlumnos->setHorizontalHeaderLabels({T(kAlumno), T(kCuestionario), T(kFecha), T(kNota), T(kLista1),
                                                T(kLista2), T(kLista3), T(kRecomendacion)});
     u.ComboCuestionario->addItem(T(kTodos), -1);

@@ -1,6 +1,7 @@
 #include "questionnaires/profeU.h"
 
 #include "core/comunes.h"
+#include "core/nombrestextos.h"
 #include "core/salaorientador.h"
 #include "core/texto.h"
 #include "startup/entorno.h"
@@ -17,6 +18,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -83,31 +86,32 @@ void Tprofe::ponerTextos() {
     const auto& c = m_entorno.comunes;
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     auto& u = *m_ui;
-    setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
-    setAccessibleName(T(631) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
-    u.LabelProfe->setText(T(338));
-    u.BotSi->setText(T(141));
-    u.BotNo->setText(T(140));
-    u.LabelTitulo->setText(T(648));
-    u.LabelActi->setText(T(642) + QStringLiteral(" ") + T(643));
-    u.LabelTitExpli->setText(T(646) + QStringLiteral("\n") + T(647));
-    u.LabelTit1->setText(T(644));
-    u.Labeltit2->setText(T(645));
-    u.BotImp->setText(T(36));
-    u.BotGrabar->setText(T(330));
-    u.BotAcabar->setText(T(54));
-    u.BotFraRet->setText(QStringLiteral("<< ") + T(82));
+    setWindowTitle(T(txt::kTituloPrograma) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(T(txt::kCuestionarioProfesiones) + QStringLiteral(" - ") +
+                      T(txt::kTituloPrograma));  // the window as the screen reader names it
+    u.LabelProfe->setText(T(txt::kTituloPrograma));
+    u.BotSi->setText(T(txt::kSi));
+    u.BotNo->setText(T(txt::kNo));
+    u.LabelTitulo->setText(T(txt::kResultadosCuestionarioProfesiones));
+    u.LabelActi->setText(T(txt::kCamposActividadTe) + QStringLiteral(" ") + T(txt::kPasaRatonEllos));
+    u.LabelTitExpli->setText(T(txt::kCadaProfesionVeras) + QStringLiteral("\n") + T(txt::kTePreparanElla));
+    u.LabelTit1->setText(T(txt::kProfesionesRelacionadasFrase));
+    u.Labeltit2->setText(T(txt::kPasaRatonProfesion));
+    u.BotImp->setText(T(txt::kImprimir));
+    u.BotGrabar->setText(T(txt::kGuardarResultadosConsejo));
+    u.BotAcabar->setText(T(txt::kSalirProfesiones));
+    u.BotFraRet->setText(QStringLiteral("<< ") + T(txt::kRetroceder));
     u.BotFraSig->setText(QStringLiteral(">>"));
-    u.BotFraSig->setAccessibleName(T(50));
+    u.BotFraSig->setAccessibleName(T(txt::kSiguiente));
     u.ListCues->setAccessibleName(T(kTextoFrasesSi));
-    u.ListCues->setAccessibleDescription(T(636));
+    u.ListCues->setAccessibleDescription(T(txt::kPinchaListaMarcar));
     u.ListSel->setAccessibleName(T(kTextoEligeFrase));
-    u.ListResulAct->setAccessibleName(T(642));
-    u.ListResulAct->setAccessibleDescription(T(643));
-    u.ListResulProf->setAccessibleName(T(644));
-    u.ListResulProf->setAccessibleDescription(T(645));
-    u.ListResProf->setAccessibleName(T(623));
-    u.ListTit->setAccessibleName(T(646) + QLatin1Char(' ') + T(647));
+    u.ListResulAct->setAccessibleName(T(txt::kCamposActividadTe));
+    u.ListResulAct->setAccessibleDescription(T(txt::kPasaRatonEllos));
+    u.ListResulProf->setAccessibleName(T(txt::kProfesionesRelacionadasFrase));
+    u.ListResulProf->setAccessibleDescription(T(txt::kPasaRatonProfesion));
+    u.ListResProf->setAccessibleName(T(txt::kProfesionesMenu));
+    u.ListTit->setAccessibleName(T(txt::kCadaProfesionVeras) + QLatin1Char(' ') + T(txt::kTePreparanElla));
 }
 
 void Tprofe::conectar() {
@@ -236,15 +240,17 @@ void Tprofe::mostrarRonda1() {
     u.BotFraSig->show();
     switch (m_rondas.paso()) {
         case Paso::introduccion:
-            u.LabelFrase0->setText(T(631));
-            u.LabelFrase->setText(T(632) + QStringLiteral("\n") + T(635) + QStringLiteral("\n") + T(633));
+            u.LabelFrase0->setText(T(txt::kCuestionarioProfesiones));
+            u.LabelFrase->setText(T(txt::kVasLeerFrases) + QStringLiteral("\n") +
+                                  T(txt::kFinalDebesQuedarte) + QStringLiteral("\n") +
+                                  T(txt::kPulsaSiEmpezar));
             u.ImageIcono->hide();
             u.BotSi->show();
             u.BotNo->hide();
             break;
         case Paso::frase: {
             const auto& d = c.profesiones;
-            u.LabelFrase0->setText(T(626));
+            u.LabelFrase0->setText(T(txt::kTeGustaria));
             u.LabelFrase->setText(qtexto(
                 talvira::recortar(d.frasesLargas[static_cast<std::size_t>(m_rondas.fraseMostrada())].texto)));
             const int icono = m_rondas.icono();
@@ -257,10 +263,12 @@ void Tprofe::mostrarRonda1() {
             break;
         }
         default:  // the end of round 1: the review
-            u.LabelFrase0->setText(T(639));
-            u.LabelFrase->setText(m_rondas.numLargasElegidas() >= 4
-                                      ? T(634) + QStringLiteral(" ") + T(635) + QStringLiteral(" ") + T(636)
-                                      : T(637) + QStringLiteral(" ") + T(636));
+            u.LabelFrase0->setText(T(txt::kFinPrimeraParte));
+            u.LabelFrase->setText(
+                m_rondas.numLargasElegidas() >= 4
+                    ? T(txt::kHasDichoSi) + QStringLiteral(" ") + T(txt::kFinalDebesQuedarte) +
+                          QStringLiteral(" ") + T(txt::kPinchaListaMarcar)
+                    : T(txt::kRevisaEleccion) + QStringLiteral(" ") + T(txt::kPinchaListaMarcar));
             u.ImageIcono->hide();
             u.BotSi->hide();
             u.BotNo->hide();
@@ -299,7 +307,8 @@ void Tprofe::mostrarPaso() {
 }
 
 void Tprofe::ofrecerEmpezar(const QString& motivo) {
-    if (m_entorno.plataforma.preguntarEnCaja(motivo, qtexto(m_entorno.comunes.textos.t(329)))) {
+    if (m_entorno.plataforma.preguntarEnCaja(motivo,
+                                             qtexto(m_entorno.comunes.textos.t(txt::kQuieresEmpezarNuevo)))) {
         BotCuestioClick();
         return;
     }
@@ -463,8 +472,9 @@ void Tprofe::acabar(bool segundaLinea) {
         volver();
         return;
     }
-    if (!m_entorno.plataforma.preguntarEnCaja(qtexto(c.textos.t(649)),
-                                              segundaLinea ? qtexto(c.textos.t(650)) : QString()))
+    if (!m_entorno.plataforma.preguntarEnCaja(
+            qtexto(c.textos.t(txt::kQuieresTerminarCuestionario)),
+            segundaLinea ? qtexto(c.textos.t(txt::kVerEstudioBuscalo)) : QString()))
         return;
     pararTemporizadores();
     auto& u = *m_ui;

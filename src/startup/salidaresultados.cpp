@@ -1,6 +1,7 @@
 #include "startup/salidaresultados.h"
 
 #include "core/comunes.h"
+#include "core/nombrestextos.h"
 #include "core/salidaresultados.h"
 #include "startup/entorno.h"
 #include "startup/impresora.h"
@@ -9,9 +10,12 @@
 
 #include <QDir>
 
+namespace txt = talvira::txt;
+
 bool pedirNombreAlumno(Entorno& e, std::string& nombre, const std::string& propuesto) {
     if (!nombre.empty()) return true;
-    const auto tecleado = e.plataforma.pedirNombre(qtexto(e.comunes.textos.t(339)), qtexto(propuesto));
+    const auto tecleado =
+        e.plataforma.pedirNombre(qtexto(e.comunes.textos.t(txt::kEscribeNombre)), qtexto(propuesto));
     if (!tecleado) return false;
     nombre = talvira::nombreAlumnoDe(tecleado->toStdString());
     return !nombre.empty();
@@ -28,11 +32,11 @@ bool guardarResultados(Entorno& e, QWidget* padre, const std::string& nombre,
         QDir::home().filePath(qtexto(talvira::ficheroDeNombre(nombre)) + QStringLiteral(".TXT"));
     // The dialog adds the suffix itself, so it asks before replacing the very file
     // that is written.
-    const QString ruta =
-        e.plataforma.dialogoGuardar(padre, qtexto(e.comunes.textos.t(20)), sugerido,
-                                    qtexto(e.comunes.textos.t(827)) + QStringLiteral(" (*.TXT *.txt);;") +
-                                        qtexto(e.comunes.textos.t(828)) + QStringLiteral(" (*)"),
-                                    QStringLiteral("TXT"));
+    const QString ruta = e.plataforma.dialogoGuardar(
+        padre, qtexto(e.comunes.textos.t(txt::kGuardarResultadosEso)), sugerido,
+        qtexto(e.comunes.textos.t(txt::kFiltroTexto)) + QStringLiteral(" (*.TXT *.txt);;") +
+            qtexto(e.comunes.textos.t(txt::kFiltroTodos)) + QStringLiteral(" (*)"),
+        QStringLiteral("TXT"));
     if (ruta.isEmpty()) return false;
     if (!talvira::escribirLineas(QFile::encodeName(ruta).toStdString(), lineas)) {
         e.plataforma.mostrarMensaje(QStringLiteral("Lo siento. No puedo grabar."));

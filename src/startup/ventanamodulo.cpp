@@ -2,6 +2,7 @@
 
 #include "core/comunes.h"
 #include "core/curso.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 #include "startup/plataforma.h"
 #include "startup/recursos.h"
@@ -24,6 +25,8 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
+
+namespace txt = talvira::txt;
 
 QWidget* montarMarco(QWidget& ventana, const talvira::Comunes& c) {
     auto* scroll = new QScrollArea(&ventana);
@@ -62,7 +65,8 @@ void centrarEnPantalla(QWidget& ventana) {
 VentanaModulo::VentanaModulo(Entorno& entorno, const QString& nombre) : QWidget(nullptr), m_entorno(entorno) {
     instalarTeclado(qcolor(entorno.comunes.colorResalte));  // first: the screen reader reads it as a window
     setObjectName(nombre);
-    setWindowTitle(QString::fromStdString(entorno.comunes.textos.t(338)));  // until shown with the centre
+    setWindowTitle(QString::fromStdString(
+        entorno.comunes.textos.t(txt::kTituloPrograma)));  // until shown with the centre
     const auto& c = entorno.comunes;
     QPalette pal = palette();
     pal.setColor(QPalette::Window, qcolor(c.colorFondo));
@@ -123,7 +127,8 @@ void VentanaModulo::volver() {
 }
 
 bool VentanaModulo::preguntarSalida() {
-    if (!m_entorno.plataforma.preguntarEnCaja(qtexto(m_entorno.comunes.textos.t(49)))) return false;
+    if (!m_entorno.plataforma.preguntarEnCaja(qtexto(m_entorno.comunes.textos.t(txt::kQuieresCerrarTalvira))))
+        return false;
     if (auto* menu = m_entorno.ventanas.inicio) menu->show();
     terminarPrograma(m_entorno);
     return true;

@@ -2,6 +2,7 @@
 #include "widgets/estilo.h"
 
 #include "core/direcciones.h"
+#include "core/nombrestextos.h"
 #include "startup/entorno.h"
 #include "startup/plataforma.h"
 #include "startup/recursos.h"
@@ -13,6 +14,8 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QUrl>
+
+namespace txt = talvira::txt;
 
 TFormEstGra::TFormEstGra(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("FormEstGra")) {}
 
@@ -76,18 +79,18 @@ void TFormEstGra::pintarMarco() {
 void TFormEstGra::ponerTextos() {
     const auto& t = m_entorno.comunes.textos;
     auto& u = *m_ui;
-    u.ButtonRetroEsta->setText(qtexto(t.t(82)));
-    setAccessibleName(qtexto(t.t(408)) + QStringLiteral(" - ") +
-                      qtexto(t.t(338)));  // as the screen reader names it
-    u.ButtonMatricula->setText(qtexto(t.t(406)));
-    u.ButtonDific->setText(qtexto(t.t(651)));
-    u.ButtonTrabajo->setText(qtexto(t.t(404)));
-    u.ButtonMasDet->setText(qtexto(t.t(407)));
-    u.LabelWeb->setText(qtexto(t.t(173)));
-    u.LabelWeb2->setText(qtexto(t.t(173)));
-    u.LabelMuestra->setText(qtexto(t.t(736)));
-    u.LabelWeb->setToolTip(qtexto(t.t(174)));
-    u.LabelWeb2->setToolTip(qtexto(t.t(174)));
+    u.ButtonRetroEsta->setText(qtexto(t.t(txt::kRetroceder)));
+    setAccessibleName(qtexto(t.t(txt::kEstadisticasEstudiosUniversitarios)) + QStringLiteral(" - ") +
+                      qtexto(t.t(txt::kTituloPrograma)));  // as the screen reader names it
+    u.ButtonMatricula->setText(qtexto(t.t(txt::kAlumnadoRamas)));
+    u.ButtonDific->setText(qtexto(t.t(txt::kRendimientoRamas)));
+    u.ButtonTrabajo->setText(qtexto(t.t(txt::kEmpleoRamas)));
+    u.ButtonMasDet->setText(qtexto(t.t(txt::kDetalles)));
+    u.LabelWeb->setText(qtexto(t.t(txt::kVerInternet)));
+    u.LabelWeb2->setText(qtexto(t.t(txt::kVerInternet)));
+    u.LabelMuestra->setText(qtexto(t.t(txt::kCifrasOrientativasConsulte)));
+    u.LabelWeb->setToolTip(qtexto(t.t(txt::kAbriraNavegador)));
+    u.LabelWeb2->setToolTip(qtexto(t.t(txt::kAbriraNavegador)));
 }
 
 void TFormEstGra::mostrarDesde(QWidget* origen) {

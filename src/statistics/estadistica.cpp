@@ -1,6 +1,7 @@
 #include "statistics/estadistica.h"
 
 #include "core/direcciones.h"
+#include "core/nombrestextos.h"
 #include "startup/entorno.h"
 #include "startup/plataforma.h"
 #include "startup/recursos.h"
@@ -11,6 +12,8 @@
 #include "widgets/listaimagenes.h"
 
 #include <QCloseEvent>
+
+namespace txt = talvira::txt;
 
 using talvira::VistaFp;
 
@@ -58,15 +61,17 @@ void TEstadisticas::ponerTextos() {
     const auto& t = m_entorno.comunes.textos;
     auto T = [&t](int n) { return qtexto(t.t(n)); };
     auto& u = *m_ui;
-    setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(m_entorno.comunes.nombreCentro));
-    setAccessibleName(T(227) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
-    u.ButtonRetroEsta->setText(T(82));
-    u.LabelExplica3->setText(T(233));
-    u.LabelExplica1->setText(T(234) + QLatin1Char(' ') + T(235));
-    u.LabelExplica2->setText(T(236) + QLatin1Char(' ') + T(237));
-    u.LabelInfo2->setText(T(43) + QStringLiteral(" PDF"));
-    u.LabelVerde->setText(T(400));
-    u.LabelRojo->setText(T(401));
+    setWindowTitle(T(txt::kTituloPrograma) + QStringLiteral("  ") + qtexto(m_entorno.comunes.nombreCentro));
+    setAccessibleName(T(txt::kEstadisticas) + QStringLiteral(" - ") +
+                      T(txt::kTituloPrograma));  // the window as the screen reader names it
+    u.ButtonRetroEsta->setText(T(txt::kRetroceder));
+    u.LabelExplica3->setText(T(txt::kUsaBarraRueda));
+    u.LabelExplica1->setText(T(txt::kCadaBarraMuestra) + QLatin1Char(' ') + T(txt::kBarraCreceEstas));
+    u.LabelExplica2->setText(T(txt::kVerdePorcentajeEstudiantes) + QLatin1Char(' ') +
+                             T(txt::kRojoPorcentajeContratos));
+    u.LabelInfo2->setText(T(txt::kMasInformacion) + QStringLiteral(" PDF"));
+    u.LabelVerde->setText(T(txt::kEstudiantes));
+    u.LabelRojo->setText(T(txt::kContratosTrabajo));
 }
 
 // ---- The entry points --------------------------------------------------------------

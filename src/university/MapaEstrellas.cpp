@@ -1,6 +1,7 @@
 #include "university/MapaEstrellas.h"
 
 #include "core/comunes.h"
+#include "core/nombrestextos.h"
 #include "core/universidad.h"
 #include "startup/entorno.h"
 #include "startup/recursos.h"
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 
+namespace txt = talvira::txt;
+
 namespace {
 // The map's right edge, in the explorer's coordinates (its design leaves the
 // strip beyond it to the frame).
@@ -28,7 +31,8 @@ TForm7::TForm7(Entorno& entorno)
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral(" "));
     const auto& c = entorno.comunes;
-    setAccessibleName(qtexto(c.textos.t(296)) + QStringLiteral(" - ") + qtexto(c.textos.t(291)));
+    setAccessibleName(qtexto(c.textos.t(txt::kNotasCorte)) + QStringLiteral(" - ") +
+                      qtexto(c.textos.t(txt::kEligeComunidadMapa)));
     const QImage& mapa = entorno.recursos.dibujoMapa;
     const QSize dibujo = mapa.isNull() ? QSize(281, 196) : mapa.size();
     setFixedSize(dibujo.width() - 10, dibujo.height() - 20);
@@ -40,7 +44,7 @@ TForm7::TForm7(Entorno& entorno)
     auto* mapaEstrellas = m_ui->MapaEstrellas;
     prepararMapa(*mapaEstrellas, mapa, c.mascaras.comunidades, nombresDeComunidades(c), m_ui->PanelMapa,
                  QPoint(0, 0), c.anchoEtiquetaRegion, 9);
-    mapaEstrellas->setAccessibleName(qtexto(c.textos.t(291)));
+    mapaEstrellas->setAccessibleName(qtexto(c.textos.t(txt::kEligeComunidadMapa)));
     connect(mapaEstrellas, &MapaRegiones::regionPulsada, this, &TForm7::MapaEstrellasClick);
 
     TimerEstrellas.setInterval(200);

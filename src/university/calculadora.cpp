@@ -3,6 +3,7 @@
 #include "core/comunes.h"
 #include "core/fichero.h"
 #include "core/informe.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 #include "core/universidad.h"
 #include "startup/entorno.h"
@@ -62,7 +63,7 @@ void TFormNota::ponerTextos() {
     auto& u = *m_ui;
     setWindowTitle(T(kTitulo) + QStringLiteral("  ") + qtexto(c.nombreCentro));
     u.LabelTitulo->setText(T(kTitulo));
-    u.ListPasos->setAccessibleName(T(739));
+    u.ListPasos->setAccessibleName(T(txt::kListaPasosNota));
     u.LabelMedia->setText(T(kMedia));
     u.LabelGeneral->setText(T(kGeneral));
     u.LabelEspecifica->setText(T(kEspecifica));
@@ -70,8 +71,8 @@ void TFormNota::ponerTextos() {
     u.BotPorGrado->setText(T(kPorGrado));
     u.BotPorComunidad->setText(T(kPorComunidad));
     u.LabelMuestra->setText(T(kMuestra));
-    u.BotImprimir->setText(T(36));
-    u.BotSalir->setText(T(82));
+    u.BotImprimir->setText(T(txt::kImprimir));
+    u.BotSalir->setText(T(txt::kRetroceder));
     for (QComboBox* m : {u.ComboMateria1, u.ComboMateria2}) m->addItem(T(kNinguna), 0);
 }
 

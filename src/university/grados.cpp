@@ -5,6 +5,7 @@
 #include "core/comunes.h"
 #include "core/direcciones.h"
 #include "core/informesgrados.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 #include "startup/entorno.h"
 #include "startup/plataforma.h"
@@ -31,6 +32,8 @@
 #include <QPainter>
 
 #include <algorithm>
+
+namespace txt = talvira::txt;
 
 namespace {
 constexpr int kTextoInformacionGrado = 875;  // the screen reader's name of the degree's information list
@@ -102,7 +105,7 @@ void TForm1::prepararControles() {
     u.PanelMapa->setFont(negrita);
     prepararMapa(*u.mapa, m_entorno.recursos.dibujoMapa, c.mascaras.comunidades, nombresDeComunidades(c),
                  u.PanelMapa, QPoint(12, 20), c.anchoEtiquetaRegion);
-    u.mapa->setAccessibleName(qtexto(c.textos.t(291)));
+    u.mapa->setAccessibleName(qtexto(c.textos.t(txt::kEligeComunidadMapa)));
 
     u.ListComunidad->setItemDelegate(new DelegadoLista(
         qcolor(c.colorRosa), QImage(),
@@ -143,55 +146,56 @@ void TForm1::ponerTextos() {
     const auto& t = m_entorno.comunes.textos;
     auto T = [&t](int n) { return qtexto(t.t(n)); };
     auto& u = *m_ui;
-    setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(m_entorno.comunes.nombreCentro));
-    setAccessibleName(T(84) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
-    u.Botinfo->setText(T(79));
-    u.menunuevo1->setText(T(523));
-    u.menuCarUni3->setText(T(503));
-    u.BotDobles->setText(T(242));
-    u.LabelMuestra->setText(T(735));
-    u.BotDoblesCar->setText(T(242));
-    u.Menui4->setText(T(524));
-    u.menui6->setText(T(300));
+    setWindowTitle(T(txt::kTituloPrograma) + QStringLiteral("  ") + qtexto(m_entorno.comunes.nombreCentro));
+    setAccessibleName(T(txt::kGradosUniversitariosMenu) + QStringLiteral(" - ") +
+                      T(txt::kTituloPrograma));  // the window as the screen reader names it
+    u.Botinfo->setText(T(txt::kInformacionGrados));
+    u.menunuevo1->setText(T(txt::kTodosGrados));
+    u.menuCarUni3->setText(T(txt::kComunidadesGrados));
+    u.BotDobles->setText(T(txt::kDoblesGrados));
+    u.LabelMuestra->setText(T(txt::kNotasCorteMuestra));
+    u.BotDoblesCar->setText(T(txt::kDoblesGrados));
+    u.Menui4->setText(T(txt::kEnsenanzasArtisticas));
+    u.menui6->setText(T(txt::kMenuOtrosEstudios));
     u.MenuNota->setText(T(talvira::textosNota::kTitulo));
-    for (QPushButton* b : {u.menui5, u.BotRetroceder, u.ButtonRetroN}) b->setText(T(82));
-    u.BotMaster->setText(T(551));
-    u.botinfo1->setText(T(553));
-    u.ButEstadisticas->setText(T(227));
-    u.botinfo2->setText(T(178));
-    u.botinfo3->setText(T(347));
-    u.BotArtesPlas->setText(T(525));
-    u.BotMusica->setText(T(526));
-    u.BotDanza->setText(T(527));
-    u.BotDramatico->setText(T(528));
-    u.BotArtesTit->setText(T(533));
-    u.BotArtesEsp->setText(T(534));
-    u.BotArtesLug->setText(T(535));
-    u.BotUni->setText(T(276));
-    u.BotReq->setText(T(277));
-    u.BotSal->setText(T(311));
-    u.BotCorte->setText(T(296));
-    u.GridNotas->setAccessibleName(T(296));
-    u.ComboAgru->setAccessibleName(T(373));
-    u.Listramas->setAccessibleName(T(660));
-    u.listgrados->setAccessibleName(T(523));
-    u.tree->setAccessibleName(T(523));
+    for (QPushButton* b : {u.menui5, u.BotRetroceder, u.ButtonRetroN}) b->setText(T(txt::kRetroceder));
+    u.BotMaster->setText(T(txt::kMaster));
+    u.botinfo1->setText(T(txt::kNuevosTitulos));
+    u.ButEstadisticas->setText(T(txt::kEstadisticas));
+    u.botinfo2->setText(T(txt::kPruebaAcceso));
+    u.botinfo3->setText(T(txt::kBecasAyudas));
+    u.BotArtesPlas->setText(T(txt::kArtesPlasticasDiseno));
+    u.BotMusica->setText(T(txt::kMusica));
+    u.BotDanza->setText(T(txt::kDanza));
+    u.BotDramatico->setText(T(txt::kArteDramatico));
+    u.BotArtesTit->setText(T(txt::kTitulosGrados));
+    u.BotArtesEsp->setText(T(txt::kEspecialidades));
+    u.BotArtesLug->setText(T(txt::kDondeEstudiarArtes));
+    u.BotUni->setText(T(txt::kDondeEstudiarGrados));
+    u.BotReq->setText(T(txt::kRequisitosAccesoGrados));
+    u.BotSal->setText(T(txt::kPerfilSalidasProfesionales));
+    u.BotCorte->setText(T(txt::kNotasCorte));
+    u.GridNotas->setAccessibleName(T(txt::kNotasCorte));
+    u.ComboAgru->setAccessibleName(T(txt::kEligeComoQuieres));
+    u.Listramas->setAccessibleName(T(txt::kEligeRama));
+    u.listgrados->setAccessibleName(T(txt::kTodosGrados));
+    u.tree->setAccessibleName(T(txt::kTodosGrados));
     u.ListSel->setAccessibleName(T(kTextoInformacionGrado));
-    u.listSel2->setAccessibleName(T(242));
-    u.RichSalidas->setAccessibleName(T(311));
-    u.BotPonde->setText(T(719));
-    u.BotIntUni->setText(T(173));
-    u.BotIntUni->setToolTip(T(174));
-    u.BotImprimir->setText(T(36));
-    u.BotImprimirN->setText(T(36));
-    u.LabelMaster->setText(T(535) + QStringLiteral(" ?"));
+    u.listSel2->setAccessibleName(T(txt::kDoblesGrados));
+    u.RichSalidas->setAccessibleName(T(txt::kPerfilSalidasProfesionales));
+    u.BotPonde->setText(T(txt::kPonderaciones));
+    u.BotIntUni->setText(T(txt::kVerInternet));
+    u.BotIntUni->setToolTip(T(txt::kAbriraNavegador));
+    u.BotImprimir->setText(T(txt::kImprimir));
+    u.BotImprimirN->setText(T(txt::kImprimir));
+    u.LabelMaster->setText(T(txt::kDondeEstudiarArtes) + QStringLiteral(" ?"));
     u.LabelMaster2->setText(QString::fromLatin1(talvira::direcciones::registroTitulos));
-    u.LabelMaster2->setToolTip(T(174));
+    u.LabelMaster2->setToolTip(T(txt::kAbriraNavegador));
     u.ComboAgru->clear();
     for (int n : {375, 374, 377, 376, 372}) u.ComboAgru->addItem(T(n));
-    u.ComboAgru->setPlaceholderText(T(373));
+    u.ComboAgru->setPlaceholderText(T(txt::kEligeComoQuieres));
     u.ComboAgru->setCurrentIndex(-1);
-    u.Labelgrados->setText(T(375));
+    u.Labelgrados->setText(T(txt::kRamasConocimiento));
     if (m_terminar) return;
     u.Listramas->clear();  // the branches, from the degree tables
     for (const auto& r : talvira::itemsRamas(m_entorno.comunes)) u.Listramas->addItem(qtexto(r));
@@ -391,7 +395,7 @@ void TForm1::menuCarUni3Click() {
     m_ui->PanelSelTit->show();
     m_ui->PanelSel->show();
     m_ui->BotRetroceder->show();
-    m_seleccion->ponerTitulo(qtexto(m_entorno.comunes.textos.t(503)));
+    m_seleccion->ponerTitulo(qtexto(m_entorno.comunes.textos.t(txt::kComunidadesGrados)));
     irA(Pantalla::mapa);
 }
 

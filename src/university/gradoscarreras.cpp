@@ -3,6 +3,7 @@
 #include "core/accesogrados.h"
 #include "core/comunes.h"
 #include "core/fichero.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 #include "startup/entorno.h"
 #include "startup/plataforma.h"
@@ -16,6 +17,8 @@
 #include <QTextCursor>
 
 #include <functional>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -37,7 +40,7 @@ CarrerasGrados::CarrerasGrados(Entorno& entorno, Ui::TForm1& ui, talvira::Estado
 
 void CarrerasGrados::mostrarRamas() {
     auto& u = m_ui;
-    u.Labelgrados->setText(qtexto(m_entorno.comunes.textos.t(375)));
+    u.Labelgrados->setText(qtexto(m_entorno.comunes.textos.t(txt::kRamasConocimiento)));
     u.ComboAgru->setCurrentIndex(-1);
     m_seleccion.moverPaneles(kBajadaTodos);
     u.PanelEstrellas->hide();
@@ -47,7 +50,8 @@ void CarrerasGrados::mostrarRamas() {
     u.Listramas->show();
     u.listgrados->hide();
     u.tree->hide();
-    if (u.PanelSelTit->text().isEmpty()) m_seleccion.ponerTitulo(qtexto(m_entorno.comunes.textos.t(373)));
+    if (u.PanelSelTit->text().isEmpty())
+        m_seleccion.ponerTitulo(qtexto(m_entorno.comunes.textos.t(txt::kEligeComoQuieres)));
     u.PanelSelTit->show();
     u.PanelSel->show();
 }

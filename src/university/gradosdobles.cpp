@@ -2,10 +2,13 @@
 
 #include "core/comunes.h"
 #include "core/dobles.h"
+#include "core/nombrestextos.h"
 #include "startup/entorno.h"
 #include "ui_grados.h"
 #include "university/gradosseleccion.h"
 #include "widgets/estilo.h"
+
+namespace txt = talvira::txt;
 
 DoblesGrados::DoblesGrados(Entorno& entorno, Ui::TForm1& ui, talvira::EstadoGrados& estado,
                            SeleccionGrados& seleccion)
@@ -23,7 +26,7 @@ void DoblesGrados::mostrarMenu() {
     u.PanelEstrellas->hide();
     u.ListComunidad->show();
     u.BotRetroceder->show();
-    m_seleccion.ponerTitulo(qtexto(m_entorno.comunes.textos.t(242)));
+    m_seleccion.ponerTitulo(qtexto(m_entorno.comunes.textos.t(txt::kDoblesGrados)));
 }
 
 void DoblesGrados::menuDoblesClick(int fila) {
@@ -37,7 +40,7 @@ void DoblesGrados::menuDoblesClick(int fila) {
     for (const auto& l : talvira::doblesDeGrado(m_entorno.comunes, d)) lineas.push_back(l.texto);
     SeleccionGrados::mostrarLineas(u.listSel2, lineas);
     u.listSel2->scrollToTop();
-    m_seleccion.ponerTitulo(qtexto(m_entorno.comunes.textos.t(242)));
+    m_seleccion.ponerTitulo(qtexto(m_entorno.comunes.textos.t(txt::kDoblesGrados)));
     m_seleccion.mostrarVista(u.listSel2);
     u.BotImprimir->show();
 }

@@ -2,6 +2,7 @@
 
 #include "core/comunes.h"
 #include "core/direcciones.h"
+#include "core/nombrestextos.h"
 #include "core/otrosestudios.h"
 #include "core/texto.h"
 #include "startup/entorno.h"
@@ -11,6 +12,8 @@
 #include "widgets/estilo.h"
 
 #include <QTextCursor>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -56,9 +59,9 @@ bool OtrosGrados::mostrarMaster() {
     u.RichSalidas->moveCursor(QTextCursor::Start);
     m_seleccion.mostrarVista(u.RichSalidas);
     u.LabelMaster->show();
-    u.LabelMaster2->setToolTip(QStringLiteral("Clic~Clic - ") + qtexto(c.textos.t(174)));
+    u.LabelMaster2->setToolTip(QStringLiteral("Clic~Clic - ") + qtexto(c.textos.t(txt::kAbriraNavegador)));
     u.LabelMaster2->show();
-    m_seleccion.ponerTitulo(qtexto(c.textos.t(551)));
+    m_seleccion.ponerTitulo(qtexto(c.textos.t(txt::kMaster)));
     u.BotRetroceder->show();
     u.BotImprimir->show();
     return true;
@@ -139,7 +142,7 @@ void OtrosGrados::especialidadClick(int s) {
     if (s < 1) return;
     const auto& c = m_entorno.comunes;
     auto lineas = talvira::centrosPorEspecialidad(m_artes, s, c.tablaComunida);
-    if (lineas.empty()) lineas.push_back(c.textos.t(292));
+    if (lineas.empty()) lineas.push_back(c.textos.t(txt::kNoHayCentro));
     SeleccionGrados::mostrarLineas(m_ui.ListSel, lineas);
     m_seleccion.mostrarVista(m_ui.ListSel);
 }
@@ -161,8 +164,8 @@ bool OtrosGrados::mostrarLugares() {
 
 void OtrosGrados::centrosDeComunidad(int k) {
     const auto& c = m_entorno.comunes;
-    SeleccionGrados::mostrarLineas(m_ui.ListSel,
-                                   talvira::centrosDeComunidad(m_artes, k, c.tablaComunida, c.textos.t(292)));
+    SeleccionGrados::mostrarLineas(m_ui.ListSel, talvira::centrosDeComunidad(m_artes, k, c.tablaComunida,
+                                                                             c.textos.t(txt::kNoHayCentro)));
     m_seleccion.mostrarVista(m_ui.ListSel);
 }
 

@@ -1,6 +1,7 @@
 #include "university/gradospresentacion.h"
 
 #include "core/comunes.h"
+#include "core/nombrestextos.h"
 #include "ui_gradospresentacion.h"
 #include "widgets/degradado.h"
 #include "widgets/estilo.h"
@@ -11,6 +12,8 @@
 #include <QPainterPath>
 
 #include <cmath>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -124,17 +127,20 @@ void PanelPresentacion::abrir() {
     auto& u = *m_ui;
     detener();
 
-    u.LabelGTitulo->setText(T(552));
-    u.LabelGEees->setText(T(502));
-    u.LabelGEcts->setText(T(671));
-    u.LabelGBach->setText(T(466));
-    u.LabelGGrado->setText(T(522) + QLatin1Char('\n') + T(664) + QLatin1Char('\n') + T(665));
-    u.LabelGMaster->setText(T(551) + QLatin1Char('\n') + T(666) + QLatin1Char('\n') + T(667));
-    u.LabelGDoctor->setText(T(550) + QLatin1Char('\n') + T(668) + QLatin1Char('\n') + T(669));
-    u.LabelGLaboral->setText(T(485));
-    u.LabelGO->setText(T(670));
-    u.BotAvanza->setText(T(50));
-    u.BotAcabarG->setText(T(222));
+    u.LabelGTitulo->setText(T(txt::kEstructuraEstudiosUniversitarios));
+    u.LabelGEees->setText(T(txt::kEspacioEuropeoEees));
+    u.LabelGEcts->setText(T(txt::kEquivalenciaCredito));
+    u.LabelGBach->setText(T(txt::kBachilleratoFpGrados));
+    u.LabelGGrado->setText(T(txt::kGradoGrados) + QLatin1Char('\n') + T(txt::kCreditosGrado) +
+                           QLatin1Char('\n') + T(txt::kDuracionGrado));
+    u.LabelGMaster->setText(T(txt::kMaster) + QLatin1Char('\n') + T(txt::kCreditosMaster) +
+                            QLatin1Char('\n') + T(txt::kDuracionMaster));
+    u.LabelGDoctor->setText(T(txt::kDoctorado) + QLatin1Char('\n') + T(txt::kDuracionDoctorado) +
+                            QLatin1Char('\n') + T(txt::kTesis));
+    u.LabelGLaboral->setText(T(txt::kMundoLaboral));
+    u.LabelGO->setText(T(txt::kLetraO));
+    u.BotAvanza->setText(T(txt::kSiguiente));
+    u.BotAcabarG->setText(T(txt::kSalirMenu));
     u.LabelGTexto->clear();
     u.LabelGTexto->resize(0, u.LabelGTexto->height());
 

@@ -5,6 +5,7 @@
 #include "widgets/estilo.h"
 
 #include "core/comunes.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 #include "startup/entorno.h"
 #include "startup/plataforma.h"
@@ -15,6 +16,8 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QUrl>
+
+namespace txt = talvira::txt;
 
 TForm6::TForm6(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("Form6")) {
     m_carpetaPdf = talvira::direcciones::carpetaDocumentos;
@@ -49,20 +52,22 @@ void TForm6::ponerTextos() {
     auto& u = *m_ui;
     const auto& t = c.textos;
     auto T = [&t](int n) { return qtexto(t.t(n)); };
-    setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
-    setAccessibleName(T(696) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
-    u.LabelCorteSelecti->setText(T(696) + QStringLiteral("  ") + QLatin1String(talvira::kCursoEscolar));
-    u.LabelCorte1->setText(T(695));
-    u.LabelCorte2->setText(T(694));
-    u.LabelTotal->setText(T(693));
-    u.Buttoncorte6->setText(T(690));
-    u.Buttoncorte7->setText(T(691));
-    u.ButtonCorte8->setText(T(692));
-    u.LabelPondera1->setText(T(689));
-    u.LabelUnis->setText(T(678) + QStringLiteral(" ") + T(239));
-    u.BotCerrar3->setText(T(13));
-    u.Botcerrar4->setText(T(13));
-    u.L->setToolTip(T(743));
+    setWindowTitle(T(txt::kTituloPrograma) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(T(txt::kNotasCorteGrados) + QStringLiteral(" - ") +
+                      T(txt::kTituloPrograma));  // the window as the screen reader names it
+    u.LabelCorteSelecti->setText(T(txt::kNotasCorteGrados) + QStringLiteral("  ") +
+                                 QLatin1String(talvira::kCursoEscolar));
+    u.LabelCorte1->setText(T(txt::kEligeNotaVeras));
+    u.LabelCorte2->setText(T(txt::kGradosNotaCorte));
+    u.LabelTotal->setText(T(txt::kUniversidadesTotal));
+    u.Buttoncorte6->setText(T(txt::kCorteSeisOMas));
+    u.Buttoncorte7->setText(T(txt::kCorteOchoOMas));
+    u.ButtonCorte8->setText(T(txt::kCorteDiezOMas));
+    u.LabelPondera1->setText(T(txt::kPonderacionesCadaUniversidad));
+    u.LabelUnis->setText(T(txt::kTablasPonderacion) + QStringLiteral(" ") + T(txt::kDeLasUniversidades));
+    u.BotCerrar3->setText(T(txt::kCerrar));
+    u.Botcerrar4->setText(T(txt::kCerrar));
+    u.L->setToolTip(T(txt::kPinchaGradoVer));
     u.BotNota->setText(T(talvira::textosNota::kTitulo));
 }
 
@@ -101,13 +106,16 @@ void TForm6::mostrarPonderacion() {
 }
 
 void TForm6::Buttoncorte6Click() {
-    listaCorte(60, qtexto(m_entorno.comunes.textos.t(690)));  // the caption, without its mnemonic
+    listaCorte(60,
+               qtexto(m_entorno.comunes.textos.t(txt::kCorteSeisOMas)));  // the caption, without its mnemonic
 }
 void TForm6::Buttoncorte7Click() {
-    listaCorte(80, qtexto(m_entorno.comunes.textos.t(691)));  // the caption, without its mnemonic
+    listaCorte(80,
+               qtexto(m_entorno.comunes.textos.t(txt::kCorteOchoOMas)));  // the caption, without its mnemonic
 }
 void TForm6::ButtonCorte8Click() {
-    listaCorte(100, qtexto(m_entorno.comunes.textos.t(692)));  // the caption, without its mnemonic
+    listaCorte(100,
+               qtexto(m_entorno.comunes.textos.t(txt::kCorteDiezOMas)));  // the caption, without its mnemonic
 }
 
 void TForm6::listaCorte(int umbral, const QString& boton) {

@@ -4,6 +4,7 @@
 #include "core/certificados.h"
 #include "core/comunes.h"
 #include "core/direcciones.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 #include "startup/entorno.h"
 #include "startup/impresora.h"
@@ -16,6 +17,8 @@
 #include "widgets/pulsaciones.h"
 
 #include <algorithm>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -82,21 +85,21 @@ void TCertifica::ponerTextos() {
     const auto& c = m_entorno.comunes;
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     auto& u = *m_ui;
-    setWindowTitle(T(580));
-    u.LabelCert->setText(T(580));
-    u.LabelAno->setText(T(175) + QStringLiteral("  ") + QLatin1String(talvira::kCursoEscolar));
-    u.LabelTit1->setText(T(577));
-    u.LabelTit2->setText(T(578));
-    u.LabelTit3->setText(T(579));
-    u.LabelReq->setText(T(581));
-    u.LabelHor->setText(T(582));
-    u.BotRetrocederFP->setText(T(82));
-    u.BotImprimir->setText(T(36));
-    u.BotInternet->setText(T(173));
+    setWindowTitle(T(txt::kCertificadosProfesionalidad));
+    u.LabelCert->setText(T(txt::kCertificadosProfesionalidad));
+    u.LabelAno->setText(T(txt::kCurso) + QStringLiteral("  ") + QLatin1String(talvira::kCursoEscolar));
+    u.LabelTit1->setText(T(txt::kEligeFamiliaProfesional));
+    u.LabelTit2->setText(T(txt::kEligeLista));
+    u.LabelTit3->setText(T(txt::kCertificadosArea));
+    u.LabelReq->setText(T(txt::kRequisitosAcceso));
+    u.LabelHor->setText(T(txt::kHorasFormacion));
+    u.BotRetrocederFP->setText(T(txt::kRetroceder));
+    u.BotImprimir->setText(T(txt::kImprimir));
+    u.BotInternet->setText(T(txt::kVerInternet));
     // The lists as the screen reader names them: the headings over them.
-    u.ListSelFp->setAccessibleName(T(577));
-    u.ListTitFP->setAccessibleName(T(578));
-    u.ListFPExpli->setAccessibleName(T(579));
+    u.ListSelFp->setAccessibleName(T(txt::kEligeFamiliaProfesional));
+    u.ListTitFP->setAccessibleName(T(txt::kEligeLista));
+    u.ListFPExpli->setAccessibleName(T(txt::kCertificadosArea));
 }
 
 void TCertifica::conectar() {

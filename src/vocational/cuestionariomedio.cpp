@@ -1,6 +1,7 @@
 #include "vocational/cuestionariomedio.h"
 
 #include "core/comunes.h"
+#include "core/nombrestextos.h"
 #include "core/titulosfp.h"
 #include "startup/entorno.h"
 #include "widgets/estilo.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <array>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -63,9 +66,9 @@ void CuestionarioMedio::ponerControles(const Controles& controles) {
     titulo.setColor(QPalette::WindowText, qcolor(c.colorTitulo));
     m_c.LabelPeque->setPalette(titulo);
     m_c.LabelPeque->setFont(fuente(10, true));
-    m_c.LabelPeque->setText(qtexto(c.textos.t(395)));
-    m_c.ListGM->setAccessibleName(qtexto(c.textos.t(594)));
-    m_c.ListGM2->setAccessibleName(qtexto(c.textos.t(595)));
+    m_c.LabelPeque->setText(qtexto(c.textos.t(txt::kTitulosEncajanIntereses)));
+    m_c.ListGM->setAccessibleName(qtexto(c.textos.t(txt::kMisIntereses)));
+    m_c.ListGM2->setAccessibleName(qtexto(c.textos.t(txt::kCamposProfesionales)));
     m_sitioListGM = m_c.ListGM->geometry();
 }
 
@@ -89,7 +92,7 @@ void CuestionarioMedio::empezar() {
 void CuestionarioMedio::listarIntereses() {
     auto* l = m_c.ListGM;
     l->clear();
-    l->setAccessibleName(qtexto(m_entorno.comunes.textos.t(594)));
+    l->setAccessibleName(qtexto(m_entorno.comunes.textos.t(txt::kMisIntereses)));
     const auto textos = talvira::textosIntereses(m_entorno.comunes);
     for (std::size_t r = 0; r < textos.size(); ++r) {
         auto* item = new QListWidgetItem(qtexto(textos[r]), l);
@@ -111,7 +114,7 @@ void CuestionarioMedio::listarCampos() {
 
 void CuestionarioMedio::listarTitulos(QListWidget* l, int alto) {
     l->clear();
-    l->setAccessibleName(qtexto(m_entorno.comunes.textos.t(395)));
+    l->setAccessibleName(qtexto(m_entorno.comunes.textos.t(txt::kTitulosEncajanIntereses)));
     const QIcon vineta(QPixmap::fromImage(m_vinetas.value(listas::imagenGrado::punto)));
     for (int t : m_cuestionario.titulos()) {
         auto* item = new QListWidgetItem(
@@ -226,13 +229,13 @@ void CuestionarioMedio::ayudaDeEtapa(bool deslizar) {
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     switch (m_cuestionario.etapa()) {
         case CuestionarioGm::Etapa::intereses:
-            ayuda(T(163), deslizar);
+            ayuda(T(txt::kMarcaCosasTe), deslizar);
             break;
         case CuestionarioGm::Etapa::campos:
-            ayuda(T(164) + QStringLiteral(" ") + T(165), deslizar);
+            ayuda(T(txt::kAhoraMarcaCampos) + QStringLiteral(" ") + T(txt::kTeAtraenPulsa), deslizar);
             break;
         case CuestionarioGm::Etapa::titulos:
-            ayuda(T(189), deslizar);
+            ayuda(T(txt::kEstosSonTitulos), deslizar);
             break;
     }
 }

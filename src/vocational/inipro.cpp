@@ -2,6 +2,7 @@
 
 #include "core/cargasfp.h"
 #include "core/comunes.h"
+#include "core/nombrestextos.h"
 #include "core/provincias.h"
 #include "core/texto.h"
 #include "startup/entorno.h"
@@ -19,6 +20,8 @@
 
 #include <algorithm>
 #include <optional>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -82,25 +85,26 @@ void TFIniPro::prepararControles() {
     prepararRejilla(*u.reja, 400, 85);
     prepararMapa(*u.mapa, m_entorno.recursos.dibujoMapa, c.mascaras.comunidades, nombresDeComunidades(c),
                  u.PanelMapa, QPoint(12, 20), c.anchoEtiquetaRegion);
-    u.mapa->setAccessibleName(qtexto(c.textos.t(291)));
+    u.mapa->setAccessibleName(qtexto(c.textos.t(txt::kEligeComunidadMapa)));
 }
 
 void TFIniPro::ponerTextos() {
     const auto& c = m_entorno.comunes;
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     auto& u = *m_ui;
-    setWindowTitle(T(172) + QStringLiteral(" - ") + T(263) + QStringLiteral("  ") + qtexto(c.nombreCentro));
-    u.LabelAno->setText(T(175) + QStringLiteral("  ") + QLatin1String(talvira::kCursoEscolar));
-    u.BotLug->setText(T(584));
-    u.PanelSelTit0->setText(qtexto(talvira::recortar(c.textos.t(577))));
-    u.Labeltitulo->setText(T(487));
-    u.BotRequisitos->setText(T(277));
-    u.BotAsig->setText(T(30));
-    u.BotTra->setText(T(278));
-    u.BotImprimir->setText(T(36));
-    u.BotRetrocederFP->setText(T(82));
-    u.ListSelFp->setAccessibleName(qtexto(talvira::recortar(c.textos.t(577))));
-    u.ListTitFP->setAccessibleName(T(487));
+    setWindowTitle(T(txt::kPcpi) + QStringLiteral(" - ") + T(txt::kFpBasica) + QStringLiteral("  ") +
+                   qtexto(c.nombreCentro));
+    u.LabelAno->setText(T(txt::kCurso) + QStringLiteral("  ") + QLatin1String(talvira::kCursoEscolar));
+    u.BotLug->setText(T(txt::kBuscarCentrosZona));
+    u.PanelSelTit0->setText(qtexto(talvira::recortar(c.textos.t(txt::kEligeFamiliaProfesional))));
+    u.Labeltitulo->setText(T(txt::kTitulosEstaFamilia));
+    u.BotRequisitos->setText(T(txt::kRequisitosAccesoGrados));
+    u.BotAsig->setText(T(txt::kModulosEstudianMedio));
+    u.BotTra->setText(T(txt::kSalidas));
+    u.BotImprimir->setText(T(txt::kImprimir));
+    u.BotRetrocederFP->setText(T(txt::kRetroceder));
+    u.ListSelFp->setAccessibleName(qtexto(talvira::recortar(c.textos.t(txt::kEligeFamiliaProfesional))));
+    u.ListTitFP->setAccessibleName(T(txt::kTitulosEstaFamilia));
     u.ListFPExpli->setAccessibleName(T(kTextoResumenTitulo));
 }
 
@@ -216,7 +220,9 @@ void TFIniPro::TimerAyudaTimer() {
 void TFIniPro::TimerAyuTimer() {
     ++m_pasoTitulo;
     m_ui->PanelSelTit0->setText(
-        m_pasoTitulo % 2 == 0 ? qtexto(talvira::recortar(m_entorno.comunes.textos.t(577))) : QString());
+        m_pasoTitulo % 2 == 0
+            ? qtexto(talvira::recortar(m_entorno.comunes.textos.t(txt::kEligeFamiliaProfesional)))
+            : QString());
     if (m_pasoTitulo >= kParpadeosTitulo) {
         TimerAyu.stop();
         m_pasoTitulo = 0;
@@ -238,7 +244,8 @@ void TFIniPro::ocultarTodo() {
 void TFIniPro::mostrarFamilias() {
     auto& u = *m_ui;
     ocultarTodo();
-    u.PanelSelTit0->setText(qtexto(talvira::recortar(m_entorno.comunes.textos.t(577))));
+    u.PanelSelTit0->setText(
+        qtexto(talvira::recortar(m_entorno.comunes.textos.t(txt::kEligeFamiliaProfesional))));
     for (QWidget* x :
          {w(u.ListSelFp), w(u.PanelSelTit0), w(u.BotLug), w(u.BotImprimir), w(u.BotRetrocederFP)})
         x->show();
@@ -374,7 +381,8 @@ void TFIniPro::mostrarRejilla(const std::vector<talvira::FilaCentro>& filas, int
     std::vector<std::pair<std::string, std::string>> celdas;
     for (const auto& f : filas) celdas.emplace_back(talvira::primerosCaracteres(f.texto, 44), f.telefono);
     if (celdas.empty())
-        celdas.emplace_back(m_pantalla == Pantalla::titulo ? c.textos.t(292) : std::string(), std::string());
+        celdas.emplace_back(m_pantalla == Pantalla::titulo ? c.textos.t(txt::kNoHayCentro) : std::string(),
+                            std::string());
     llenarRejilla(*u.reja, celdas);
     pintarEncabezadosRejilla(*u.reja, qcolor(c.colorGranate), qcolor(c.colorFondo));
     if (filaArriba > 0 && filaArriba < u.reja->rowCount())
@@ -389,7 +397,7 @@ void TFIniPro::mapaClick(int region) {
     if (region < 1 || region > talvira::kComunidades) return;
     if (m_pantalla == Pantalla::titulo) {
         m_comunidadActual = region;
-        u.PanelSelTit->setText(qtexto(c.textos.t(323)));
+        u.PanelSelTit->setText(qtexto(c.textos.t(txt::kCentrosDondeImparte)));
         m_centros = talvira::lugaresDeTitulo(c, kTipo, m_tituloActual, region);
         m_filas = m_centros;
         u.reja->setGeometry(u.reja->x(), u.PanelSelTit->y() + 32, u.reja->width(), 520);
@@ -427,7 +435,7 @@ void TFIniPro::BotLugClick() {
     TimerAyuda.stop();
     TimerAyu.stop();
     ocultarTodo();
-    u.PanelSelTit->setText(qtexto(c.textos.t(190)));
+    u.PanelSelTit->setText(qtexto(c.textos.t(txt::kTitulosMedio)));
     u.PanelCarSel->clear();
     u.mapa->restaurar();
     m_filas.clear();
@@ -498,7 +506,7 @@ void TFIniPro::BotImprimirClick() {
     std::optional<talvira::Impreso> impreso;
     if (m_pantalla == Pantalla::titulo || m_pantalla == Pantalla::familias) {
         if (!m_tituloElegido) {
-            m_entorno.plataforma.mostrarMensaje(qtexto(c.textos.t(585)));
+            m_entorno.plataforma.mostrarMensaje(qtexto(c.textos.t(txt::kPrimeroTienesElegir)));
             return;
         }
         impreso = talvira::informeTituloBasica(c, m_tituloActual, m_comunidadActual, m_centros);

@@ -1,6 +1,7 @@
 #include "vocational/lugaresfp.h"
 
 #include "core/comunes.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 #include "core/universidad.h"
 #include "startup/entorno.h"
@@ -14,6 +15,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -139,7 +142,7 @@ void LugaresFp::ponerTitulos() {
     if (m_tipo == talvira::TipoFp::superior && m_nivel == Nivel::mapa)
         m_u.PanelSelTit->clear();
     else
-        m_u.PanelSelTit->setText(qtexto(T.t(190) + " - " + T.t(vista)));
+        m_u.PanelSelTit->setText(qtexto(T.t(txt::kTitulosMedio) + " - " + T.t(vista)));
     m_u.botTodaFP->setText(qtexto(T.t(otra)));
     const bool listando =
         m_nivel == Nivel::localidades || m_nivel == Nivel::listado || (enSubmapa() && m_hayListado);

@@ -3,6 +3,7 @@
 #include "core/comunes.h"
 #include "core/filas.h"
 #include "core/listadofp.h"
+#include "core/nombrestextos.h"
 #include "core/ofertasfp.h"
 #include "core/provincias.h"
 #include "core/texto.h"
@@ -24,6 +25,8 @@
 #include <QCloseEvent>
 
 #include <algorithm>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -99,28 +102,30 @@ void TForm3::ponerTextos() {
     const auto& c = m_entorno.comunes;
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     auto& u = *m_ui;
-    setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
-    setAccessibleName(T(81) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
-    u.LabelFP1->setText(T(512));
-    u.LabelAno->setText(T(175) + QStringLiteral("  ") + QLatin1String(talvira::kCursoEscolar));
-    u.botTit2->setText(T(190));
-    u.botLug2->setText(T(276));
-    u.botSalir->setText(T(54));
-    u.BotRequisitos->setText(T(29));
-    u.BotPuesto->setText(T(191));
-    u.botAsig->setText(T(30));
-    u.BotImprimir->setText(T(36));
-    u.BotRetrocederFP->setText(T(82));
-    u.BotTelefono->setText(T(391));
-    u.Labeltitulo->setText(T(307));
-    u.BotCerrar->setText(T(13));
-    u.BotAceptar->setText(T(19));
-    u.LabelSelCom1->setText(T(558) + QStringLiteral(" ") + T(559));
-    u.LabelSelCom2->setText(T(560) + QStringLiteral(" ") + T(561));
-    u.BotSalirCues->setText(T(54));
+    setWindowTitle(T(txt::kTituloPrograma) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(T(txt::kCiclosFormativosGradoMedio) + QStringLiteral(" - ") +
+                      T(txt::kTituloPrograma));  // the window as the screen reader names it
+    u.LabelFP1->setText(T(txt::kCiclosGm));
+    u.LabelAno->setText(T(txt::kCurso) + QStringLiteral("  ") + QLatin1String(talvira::kCursoEscolar));
+    u.botTit2->setText(T(txt::kTitulosMedio));
+    u.botLug2->setText(T(txt::kDondeEstudiarGrados));
+    u.botSalir->setText(T(txt::kSalirProfesiones));
+    u.BotRequisitos->setText(T(txt::kRequisitosAccesoMedio));
+    u.BotPuesto->setText(T(txt::kPuestosTrabajoMedio));
+    u.botAsig->setText(T(txt::kModulosEstudianMedio));
+    u.BotImprimir->setText(T(txt::kImprimir));
+    u.BotRetrocederFP->setText(T(txt::kRetroceder));
+    u.BotTelefono->setText(T(txt::kTodaFp));
+    u.Labeltitulo->setText(T(txt::kEligeTitulo));
+    u.BotCerrar->setText(T(txt::kCerrar));
+    u.BotAceptar->setText(T(txt::kAceptar));
+    u.LabelSelCom1->setText(T(txt::kHayDemasiadosCentros) + QStringLiteral(" ") +
+                            T(txt::kImprimirlosTodosVez));
+    u.LabelSelCom2->setText(T(txt::kPinchaMapa) + QStringLiteral(" ") + T(txt::kComunidadesPulsaAceptar));
+    u.BotSalirCues->setText(T(txt::kSalirProfesiones));
     u.BotImprimirCuesGM->setText(QString::fromUtf8(kImprimirCuestionario));
-    u.BitFleGMiz->setToolTip(T(82));
-    u.BitFleGMde->setAccessibleName(T(50));
+    u.BitFleGMiz->setToolTip(T(txt::kRetroceder));
+    u.BitFleGMde->setAccessibleName(T(txt::kSiguiente));
 }
 
 void TForm3::conectar() {
@@ -228,7 +233,7 @@ void TForm3::botTit2Click() {
     heli.stop();
     talvira::rellenarProvincias(c.codigoProvincia);
     u.PanelSelec->show();
-    u.PanelSelTit->setText(qtexto(c.textos.t(595)));
+    u.PanelSelTit->setText(qtexto(c.textos.t(txt::kCamposProfesionales)));
     u.PanelSelTit->show();
     u.BotRetrocederFP->show();
     u.reja->hide();
@@ -305,12 +310,12 @@ void TForm3::BotRequisitosClick() {
 }
 
 void TForm3::BotPuestoClick() {
-    m_ui->PanelSelTit->setText(qtexto(m_entorno.comunes.textos.t(199)));
+    m_ui->PanelSelTit->setText(qtexto(m_entorno.comunes.textos.t(txt::kPuestosTrabajoEncabezado)));
     m_titulos.mostrarLineas(talvira::salidasProfesionales(m_entorno.comunes, kTipo, tituloActual()), false);
 }
 
 void TForm3::botAsigClick() {
-    m_ui->PanelSelTit->setText(qtexto(m_entorno.comunes.textos.t(312)));
+    m_ui->PanelSelTit->setText(qtexto(m_entorno.comunes.textos.t(txt::kModulosEstudianBasica)));
     m_titulos.mostrarLineas(
         talvira::modulosEnLista(talvira::modulosDeTitulo(m_entorno.comunes, kTipo, tituloActual())), false);
 }
@@ -367,7 +372,7 @@ void TForm3::BotRetrocederFPClick() {
             u.ListPreFam->show();
             u.ListTit->show();
             u.Labeltitulo->show();
-            u.PanelSelTit->setText(qtexto(m_entorno.comunes.textos.t(578)));
+            u.PanelSelTit->setText(qtexto(m_entorno.comunes.textos.t(txt::kEligeLista)));
             m_pantalla = Pantalla::familias;
             break;
         case Pantalla::seleccionImpresion:

@@ -3,6 +3,7 @@
 #include "core/comunes.h"
 #include "core/filas.h"
 #include "core/informe.h"
+#include "core/nombrestextos.h"
 #include "core/ofertasfp.h"
 #include "core/texto.h"
 #include "core/titulosfp.h"
@@ -21,6 +22,8 @@
 #include <QTableWidget>
 
 #include <algorithm>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -65,7 +68,7 @@ void NavegacionTitulos::ponerControles(const Controles& controles) {
     m_c.reja->setMouseTracking(true);
     prepararMapa(*m_c.mapa, m_entorno.recursos.dibujoMapa, c.mascaras.comunidades, nombresDeComunidades(c),
                  m_c.PanelMapa, QPoint(12, 20), c.anchoEtiquetaRegion);
-    m_c.mapa->setAccessibleName(qtexto(c.textos.t(291)));
+    m_c.mapa->setAccessibleName(qtexto(c.textos.t(txt::kEligeComunidadMapa)));
 }
 
 bool NavegacionTitulos::ofreceTitulo(int comunidad) const {
@@ -109,7 +112,7 @@ NavegacionTitulos::Eleccion NavegacionTitulos::elegirFila(int fila) {
         const auto familias = talvira::familiasDeGrupo(c, m_forma.tipo, m_grupo);
         m_c.ListPreFam->clear();
         m_familiaFila.assign(1, 0);
-        new QListWidgetItem(qtexto(c.textos.t(82)), m_c.ListPreFam);
+        new QListWidgetItem(qtexto(c.textos.t(txt::kRetroceder)), m_c.ListPreFam);
         for (const auto& f : familias) {
             new QListWidgetItem(qtexto(f.nombre), m_c.ListPreFam);
             m_familiaFila.push_back(f.cabecera);
@@ -117,7 +120,7 @@ NavegacionTitulos::Eleccion NavegacionTitulos::elegirFila(int fila) {
         for (int r = 0; r < m_c.ListPreFam->count(); ++r) m_c.ListPreFam->item(r)->setIcon(iconoFamilia(r));
         m_c.ListPreFam->resize(m_c.ListPreFam->width(), m_grupo == 6 ? kAltoGrupos : m_forma.altoFamilias);
         m_nivelGrupos = false;
-        m_c.PanelSelTit->setText(qtexto(c.textos.t(578)));
+        m_c.PanelSelTit->setText(qtexto(c.textos.t(txt::kEligeLista)));
         return Eleccion::grupo;
     }
     if (fila == 0) return Eleccion::volver;
@@ -131,7 +134,7 @@ NavegacionTitulos::Eleccion NavegacionTitulos::elegirFila(int fila) {
         new QListWidgetItem(vineta, qtexto(talvira::nombreDeTitulo(c, m_forma.tipo, t)), m_c.ListTit);
     m_c.ListTit->show();
     m_c.Labeltitulo->move(m_c.ListTit->x(), m_c.ListTit->y() - 25);
-    m_c.Labeltitulo->setText(familia + QStringLiteral(" - ") + qtexto(c.textos.t(307)) +
+    m_c.Labeltitulo->setText(familia + QStringLiteral(" - ") + qtexto(c.textos.t(txt::kEligeTitulo)) +
                              QStringLiteral("..."));
     m_c.Labeltitulo->show();
     return Eleccion::familia;
@@ -239,11 +242,11 @@ bool NavegacionTitulos::mostrarCentros(int comunidad) {
     auto& reja = *m_c.reja;
     if (comunidad < 1 || comunidad > talvira::kComunidades) return false;
     m_comunidadActual = comunidad;
-    m_c.PanelSelTit->setText(qtexto(c.textos.t(323)));
+    m_c.PanelSelTit->setText(qtexto(c.textos.t(txt::kCentrosDondeImparte)));
     std::vector<std::pair<std::string, std::string>> filas;
     for (const auto& f : talvira::lugaresDeTitulo(c, m_forma.tipo, m_tituloActual, comunidad))
         filas.emplace_back(talvira::primerosCaracteres(f.texto, 44), f.telefono);
-    if (filas.empty()) filas.emplace_back(c.textos.t(292), std::string());
+    if (filas.empty()) filas.emplace_back(c.textos.t(txt::kNoHayCentro), std::string());
     llenarRejilla(reja, filas);
     pintarEncabezadosRejilla(reja, qcolor(c.colorGranate), Qt::white);  // province headings
     m_c.listSelFP->hide();

@@ -4,6 +4,7 @@
 #include "core/comunes.h"
 #include "core/estadisticafp.h"
 #include "core/informesfp.h"
+#include "core/nombrestextos.h"
 #include "core/ofertasfp.h"
 #include "core/provincias.h"
 #include "core/texto.h"
@@ -24,6 +25,8 @@
 #include <QCloseEvent>
 
 #include <algorithm>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -84,32 +87,33 @@ void TForm8::ponerTextos() {
     const auto& c = m_entorno.comunes;
     auto T = [&c](int n) { return qtexto(c.textos.t(n)); };
     auto& u = *m_ui;
-    setWindowTitle(T(338) + QStringLiteral("  ") + qtexto(c.nombreCentro));
-    setAccessibleName(T(80) + QStringLiteral(" - ") + T(338));  // the window as the screen reader names it
-    u.LabelFP1->setText(T(513));
-    u.MenuFP1->setText(T(316));
-    u.MenuFP2->setText(T(317));
-    u.menuFP3->setText(T(82));
-    u.MenuFpTit1->setText(T(317));
-    u.MenuFpTit2->setText(T(277));
-    u.MenuFpTit3->setText(T(319));
-    u.MenuFpTit4->setText(T(298) + QLatin1Char(' ') + T(46));
-    u.MenuFpTit5->setText(T(321));
-    u.MenuFpTit6->setText(T(322));
-    u.MenuFPTitEst->setText(T(227));
-    u.ButtonEstad1->setText(T(228));
-    u.ButtonEstad2->setText(T(231));
-    u.ButtonEstad3->setText(T(232));
-    u.ButtonEstadTrabajo->setText(T(397));
-    u.BotImprimir->setText(T(36));
-    u.BotRetrocederFP->setText(T(82));
-    u.BotCerrar->setText(T(13));
-    u.botTodaFP->setText(T(391));
-    u.BotInternetC->setText(T(173));
-    u.BotAceptar->setText(T(19));
-    u.Labeltitulo->setText(T(307));
-    u.LabelSelCom1->setText(T(558) + QLatin1Char(' ') + T(559));
-    u.LabelSelCom2->setText(T(560) + QLatin1Char(' ') + T(561));
+    setWindowTitle(T(txt::kTituloPrograma) + QStringLiteral("  ") + qtexto(c.nombreCentro));
+    setAccessibleName(T(txt::kCiclosFormativosGradoSuperior) + QStringLiteral(" - ") +
+                      T(txt::kTituloPrograma));  // the window as the screen reader names it
+    u.LabelFP1->setText(T(txt::kCiclosGs));
+    u.MenuFP1->setText(T(txt::kBuscarTitulos));
+    u.MenuFP2->setText(T(txt::kDondeEstudiaSuperior));
+    u.menuFP3->setText(T(txt::kRetroceder));
+    u.MenuFpTit1->setText(T(txt::kDondeEstudiaSuperior));
+    u.MenuFpTit2->setText(T(txt::kRequisitosAccesoGrados));
+    u.MenuFpTit3->setText(T(txt::kModulosSalidas));
+    u.MenuFpTit4->setText(T(txt::kPasarALa) + QLatin1Char(' ') + T(txt::kUniversidad));
+    u.MenuFpTit5->setText(T(txt::kImprimirEsteTitulo));
+    u.MenuFpTit6->setText(T(txt::kElegirOtroTitulo));
+    u.MenuFPTitEst->setText(T(txt::kEstadisticas));
+    u.ButtonEstad1->setText(T(txt::kCentrosImpartenCada));
+    u.ButtonEstad2->setText(T(txt::kAlumnadoCadaFamilia));
+    u.ButtonEstad3->setText(T(txt::kEstudiantesContratosFamilia));
+    u.ButtonEstadTrabajo->setText(T(txt::kContratosFamilia));
+    u.BotImprimir->setText(T(txt::kImprimir));
+    u.BotRetrocederFP->setText(T(txt::kRetroceder));
+    u.BotCerrar->setText(T(txt::kCerrar));
+    u.botTodaFP->setText(T(txt::kTodaFp));
+    u.BotInternetC->setText(T(txt::kVerInternet));
+    u.BotAceptar->setText(T(txt::kAceptar));
+    u.Labeltitulo->setText(T(txt::kEligeTitulo));
+    u.LabelSelCom1->setText(T(txt::kHayDemasiadosCentros) + QLatin1Char(' ') + T(txt::kImprimirlosTodosVez));
+    u.LabelSelCom2->setText(T(txt::kPinchaMapa) + QLatin1Char(' ') + T(txt::kComunidadesPulsaAceptar));
 }
 
 void TForm8::conectar() {
@@ -188,7 +192,7 @@ void TForm8::empezarRecorrido(bool porTitulos) {
     u.PanelFP->hide();
     talvira::rellenarProvincias(c.codigoProvincia);
     u.PanelSel->show();
-    u.PanelSelTit->setText(porTitulos ? qtexto(c.textos.t(595)) : QString());
+    u.PanelSelTit->setText(porTitulos ? qtexto(c.textos.t(txt::kCamposProfesionales)) : QString());
     u.PanelSelTit->show();
     u.BotRetrocederFP->show();
 }
@@ -232,7 +236,7 @@ void TForm8::ListPreFamMouseUp(int fila) {
         case NavegacionTitulos::Eleccion::volver:
             // back to the groups, with the start menu beside them
             m_titulos.listarGrupos();
-            m_ui->PanelSelTit->setText(qtexto(m_entorno.comunes.textos.t(595)));
+            m_ui->PanelSelTit->setText(qtexto(m_entorno.comunes.textos.t(txt::kCamposProfesionales)));
             m_ui->PanelFP->show();
             m_pantalla = Pantalla::grupos;
             break;
@@ -354,7 +358,7 @@ void TForm8::MenuFpTit6Click() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{u.ListPreFam, u.ListTitFP, u.Labeltitulo, u.BotRetrocederFP})
         w->show();
-    u.PanelSelTit->setText(qtexto(m_entorno.comunes.textos.t(578)));
+    u.PanelSelTit->setText(qtexto(m_entorno.comunes.textos.t(txt::kEligeLista)));
     m_pantalla = Pantalla::familias;
 }
 

@@ -6,6 +6,7 @@
 // a door's window returns to the main menu again.
 
 #include "core/asistente.h"
+#include "core/nombrestextos.h"
 #include "instalacion_prueba.h"
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/itinerarios.h"
@@ -19,6 +20,8 @@
 #include <QtTest>
 
 #include <functional>
+
+namespace txt = talvira::txt;
 
 class TestAsistente : public QObject {
     Q_OBJECT
@@ -263,14 +266,14 @@ private slots:
         volarA(6);
         u->BotFP2->click();
         QCOMPARE(u->PanelFP2->geometry(), QRect(400, 0, u->PanelFP2->width(), 240));
-        QCOMPARE(u->ListFP2->item(0)->text(), T(480));
+        QCOMPARE(u->ListFP2->item(0)->text(), T(txt::kTituloTecnico));
         QCOMPARE(u->ListFP2->item(3)->text(), QString());
         QCOMPARE(u->ListFP2->count(), static_cast<int>(talvira::listaDeMedioASuperior(c()).size()));
         QVERIFY(u->ListFP2->count() > 5);  // the topic "19" lines follow
         u->BotFP->click();
         QCOMPARE(u->PanelFP2->geometry(), QRect(360, 0, u->PanelFP2->width(), 190));
         QCOMPARE(u->ListFP2->count(), 5);
-        QCOMPARE(u->ListFP2->item(4)->text(), T(715));
+        QCOMPARE(u->ListFP2->item(4)->text(), T(txt::kPreguntaCadaUniversidad));
         // Leaving closes the lists.
         f5->BotRetroAsisClick();
         pasarPuerta(*menu, 11);

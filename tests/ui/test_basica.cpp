@@ -8,6 +8,7 @@
 
 #include "core/basica.h"
 #include "core/certificados.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 #include "instalacion_prueba.h"
 #include "ui_certifiU.h"
@@ -17,6 +18,8 @@
 #include <QProcess>
 #include <QtTest>
 #include <algorithm>
+
+namespace txt = talvira::txt;
 
 namespace {}  // namespace
 
@@ -78,7 +81,8 @@ private slots:
         // The help panel types its lines, then the heading blinks.
         for (int i = 0; i < 6; ++i) fp->TimerAyudaTimer();
         QVERIFY(u->PanelAyuda->isVisible());
-        QCOMPARE(u->PanelAyuda->findChild<QLabel*>(QStringLiteral("LabelAyu6"))->text(), T(574));
+        QCOMPARE(u->PanelAyuda->findChild<QLabel*>(QStringLiteral("LabelAyu6"))->text(),
+                 T(txt::kDondeEstudian));
         for (int i = 0; i < 3; ++i) fp->TimerAyudaTimer();
         QVERIFY(!fp->TimerAyuda.isActive());
         QVERIFY(fp->TimerAyu.isActive());
@@ -92,7 +96,7 @@ private slots:
         QVERIFY(u->ListTitFP->isVisible());
         fp->ListTitFPMouseMove(fila);
         const int titulo = filas[static_cast<std::size_t>(fila)].titulo;
-        QCOMPARE(u->ListFPExpli->item(0)->text(), QStringLiteral("    ") + T(271));
+        QCOMPARE(u->ListFPExpli->item(0)->text(), QStringLiteral("    ") + T(txt::kSalidasProfesionales));
         QCOMPARE(u->ListFPExpli->item(1)->text(),
                  qtexto(talvira::salidasProfesionales(c(), talvira::TipoFp::basica, titulo)[0]));
 
@@ -104,14 +108,14 @@ private slots:
         QVERIFY(u->PanelEstrellas->isVisible());
         QCOMPARE(u->PanelCarSel->text(), qtexto(filas[static_cast<std::size_t>(fila)].texto));
         fp->BotRequisitosClick();
-        QCOMPARE(u->PanelSelTit->text(), T(29));
+        QCOMPARE(u->PanelSelTit->text(), T(txt::kRequisitosAccesoMedio));
         QVERIFY(u->Listsel->count() > 3);
         fp->botAsigClick();
         QVERIFY(lineas(u->Listsel)
                     .contains(qtexto(talvira::modulosDeTitulo(c(), talvira::TipoFp::basica, titulo)[0])));
         fp->BotTraClick();
-        QCOMPARE(u->PanelSelTit->text(), T(312));
-        QCOMPARE(u->Listsel->item(1)->text(), QStringLiteral("  ") + T(199));
+        QCOMPARE(u->PanelSelTit->text(), T(txt::kModulosEstudianBasica));
+        QCOMPARE(u->Listsel->item(1)->text(), QStringLiteral("  ") + T(txt::kPuestosTrabajoEncabezado));
 
         // A community that teaches it lists its centres with telephones.
         int comunidad = 0;
@@ -120,7 +124,7 @@ private slots:
         QVERIFY(comunidad);
         fp->mapaClick(comunidad);
         QVERIFY(u->reja->isVisible());
-        QCOMPARE(u->PanelSelTit->text(), T(323));
+        QCOMPARE(u->PanelSelTit->text(), T(txt::kCentrosDondeImparte));
         const QStringList telefonos = columna(u->reja, 1);
         QVERIFY(
             std::any_of(telefonos.begin(), telefonos.end(), [](const QString& t) { return !t.isEmpty(); }));
@@ -129,7 +133,7 @@ private slots:
         inst->plataforma.aceptarImpresion = false;
         fp->BotImprimirClick();
         QCOMPARE(inst->plataforma.dialogosImprimir, 1);
-        QVERIFY(lineas(u->Listsel).contains(T(323)));
+        QVERIFY(lineas(u->Listsel).contains(T(txt::kCentrosDondeImparte)));
 
         // Back: the families, then out to the main menu.
         fp->BotRetrocederFPClick();
@@ -168,7 +172,7 @@ private slots:
         abrirPuertaSeis("ButPCPI");
         QCOMPARE(inst->plataforma.modales, 2);  // once per opening
         QVERIFY(!c().modoBasica);
-        QCOMPARE(fp->ui()->LabelFPIp1->text(), T(1));
+        QCOMPARE(fp->ui()->LabelFPIp1->text(), T(txt::kPcpiCualificacionProfesional));
         QVERIFY(c().familiasBasica.nombres[0] != familiaBasica || c().numFpBasica != basicas);
         QCOMPARE(fp->ui()->ListSelFp->item(1)->text(), qtexto(c().familiasBasica.nombres[1]));
 
@@ -185,7 +189,7 @@ private slots:
 
         // Printing before any title was chosen in this opening.
         fp->BotImprimirClick();
-        QCOMPARE(inst->plataforma.mensajes.value(0), T(585));
+        QCOMPARE(inst->plataforma.mensajes.value(0), T(txt::kPrimeroTienesElegir));
         QCOMPARE(inst->plataforma.dialogosImprimir, 0);
 
         // Closing by the title bar: no question, back to the main menu.
@@ -206,7 +210,7 @@ private slots:
         fp->ListSelFpMouseUp(lugares);
         QCOMPARE(fp->pantalla(), TFIniPro::Pantalla::mapaLugares);
         QVERIFY(u->PanelEstrellas->isVisible());
-        QCOMPARE(u->PanelSelTit->text(), T(190));
+        QCOMPARE(u->PanelSelTit->text(), T(txt::kTitulosMedio));
 
         fp->mapaClick(13);
         QCOMPARE(fp->pantalla(), TFIniPro::Pantalla::provincias);
@@ -236,7 +240,8 @@ private slots:
         inst->plataforma.destinoPdf = carpeta.filePath(QStringLiteral("lugares.pdf"));
         fp->BotImprimirClick();
         const QString texto = textoDelPdf(inst->plataforma.destinoPdf, true);
-        QVERIFY2(texto.contains(T(289) + QStringLiteral(": Madrid (capital)")), qPrintable(texto.left(400)));
+        QVERIFY2(texto.contains(T(txt::kOfertaEstudios) + QStringLiteral(": Madrid (capital)")),
+                 qPrintable(texto.left(400)));
 
         // Back: the provinces, the map, then out.
         fp->BotRetrocederFPClick();
@@ -260,7 +265,8 @@ private slots:
         // The help, then the headings slide in from the right.
         for (int i = 0; i < 15; ++i) cert->TimerAyudaTimer();
         QVERIFY(cert->TimerAyu.isActive());
-        QCOMPARE(u->PanelAyuda->findChild<QLabel*>(QStringLiteral("LabelAyu7"))->text(), T(568));
+        QCOMPARE(u->PanelAyuda->findChild<QLabel*>(QStringLiteral("LabelAyu7"))->text(),
+                 T(txt::kAreaDespuesCertificado));
         const int antes = u->LabelTit1->x();
         cert->TimerAyuTimer();
         QCOMPARE(u->LabelTit1->x(), antes - 4);
@@ -289,7 +295,8 @@ private slots:
         cert->BotImprimirClick();
         const QString texto = textoDelPdf(inst->plataforma.destinoPdf, true);
         QVERIFY2(texto.contains(qtexto(talvira::textoCertificado(c(), n))), qPrintable(texto.left(400)));
-        QVERIFY(texto.contains(T(582) + QStringLiteral(": ") + qtexto(talvira::horasCertificado(c(), n))));
+        QVERIFY(texto.contains(T(txt::kHorasFormacion) + QStringLiteral(": ") +
+                               qtexto(talvira::horasCertificado(c(), n))));
 
         cert->BotInternetMouseUp();
         QCOMPARE(inst->plataforma.abiertas.size(), 1);

@@ -8,6 +8,7 @@
 
 #include "core/consejo.h"
 #include "core/mensajesayuda.h"
+#include "core/nombrestextos.h"
 #include "core/salaorientador.h"
 #include "core/texto.h"
 #include "instalacion_prueba.h"
@@ -19,6 +20,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -80,7 +83,7 @@ private slots:
         f->VerResulClick();
         auto* lectura = f->findChild<QLabel*>(QStringLiteral("LabelLectura"));
         QVERIFY(lectura && lectura->isVisible());
-        QCOMPARE(lectura->text(), T(756));
+        QCOMPARE(lectura->text(), T(txt::kNoHasMarcado));
         f->revisaClick();
         QVERIFY(!lectura->isVisible() && u->ListCua->isVisible());
         f->ListCuaMouseUp(3);
@@ -94,7 +97,8 @@ private slots:
         f->VerResulClick();
         QCOMPARE(f->pantalla(), TFormCon::Pantalla::clasificacion);
         QCOMPARE(u->ListResul->rowCount(), 12);
-        QCOMPARE(u->PanelResCon->text(), T(286) + QStringLiteral("    ") + T(279));
+        QCOMPARE(u->PanelResCon->text(),
+                 T(txt::kClasificacionAreas) + QStringLiteral("    ") + T(txt::kCualidades));
         QVERIFY(!lectura->isVisible());  // mathematics leads
         const auto cualidades =
             talvira::clasificarAreas(c(), talvira::valoresDeAreas(c(), 1, {1, 2, 3, 7}), 4);
@@ -120,7 +124,7 @@ private slots:
         f->acabarCuaClick();
         f->MenuMediaClick();
         QCOMPARE(f->mensajeAyuda(), 8);
-        QCOMPARE(u->PanelResCon->text(), T(288));
+        QCOMPARE(u->PanelResCon->text(), T(txt::kMediaCualidadesIntereses));
         for (QWidget* w : std::initializer_list<QWidget*>{u->ImpResul, u->grabar, u->acabarCua, u->MenuMedia})
             QVERIFY(w->isVisible());
         QVERIFY(!u->MenuRetroCon->isVisible());
@@ -134,7 +138,7 @@ private slots:
         // A double click on the first area, as the hint beside the ranking says: its
         // degrees and titles, with nothing standing over them.
         QVERIFY(u->LabelAviso->isVisible());
-        QCOMPARE(u->LabelAviso->text(), T(861));
+        QCOMPARE(u->LabelAviso->text(), T(txt::kDobleClicEstudios));
         QVERIFY(u->ImpResul->isVisible() && u->grabar->isVisible());
         f->ListResulClick(0);
         QCOMPARE(f->pantalla(), TFormCon::Pantalla::estudios);
@@ -144,7 +148,7 @@ private slots:
                 QVERIFY2(!w->geometry().intersects(u->ListCarreras->geometry()), qPrintable(w->objectName()));
         const auto estudios = lineas(u->ListCarreras);
         QCOMPARE(estudios.value(0), qtexto(c().tablaItinerar[static_cast<std::size_t>(media.orden[0])]));
-        QVERIFY(estudios.value(2).startsWith(T(327)));
+        QVERIFY(estudios.value(2).startsWith(T(txt::kGradosUniversitariosConsejo)));
         QVERIFY2(estudios.size() > 5, qPrintable(estudios.join('|')));
         f->ListCarrerasClick();
         QVERIFY(u->ListResul->isVisible());
@@ -158,10 +162,11 @@ private slots:
         f->ImpResulClick();
         QCOMPARE(inst->plataforma.modales, modales + 1);
         QCOMPARE(inst->plataforma.dialogosImprimir, 2);
-        QCOMPARE(inst->plataforma.preguntas.value(0), QStringLiteral("|") + T(274) + QStringLiteral(" ??"));
+        QCOMPARE(inst->plataforma.preguntas.value(0),
+                 QStringLiteral("|") + T(txt::kImprimirEstudiosRelacionados) + QStringLiteral(" ??"));
         QCOMPARE(f->mensajeAyuda(), 17);
         const QString impreso = textoDelPdf(inst->plataforma.destinoPdf, true);  // the second section
-        QVERIFY2(impreso.contains(T(340)), qPrintable(impreso.left(400)));
+        QVERIFY2(impreso.contains(T(txt::kEstudiosRelacionadosAreas)), qPrintable(impreso.left(400)));
 
         // Saving: no name asked again; the file starts with T596 and holds the average.
         inst->plataforma.rutaGuardar = carpeta.filePath(QStringLiteral("consejo.TXT"));
@@ -171,9 +176,10 @@ private slots:
         QFile fichero(inst->plataforma.rutaGuardar);
         QVERIFY(fichero.open(QIODevice::ReadOnly));
         const QStringList guardado = QString::fromUtf8(fichero.readAll()).split('\n');
-        QCOMPARE(guardado.value(0), T(596) + QStringLiteral(" ") + T(597));
+        QCOMPARE(guardado.value(0), T(txt::kResultadosTestOrientacion) + QStringLiteral(" ") +
+                                        T(txt::kCualidadesInteresesParte2));
         QCOMPARE(guardado.value(36), QStringLiteral("        ") + qtexto(media.lineas[0]));
-        QCOMPARE(guardado.value(50), T(340));
+        QCOMPARE(guardado.value(50), T(txt::kEstudiosRelacionadosAreas));
         {
             // Read back by the counsellor's room, the name from the file's.
             std::vector<std::string> texto;
@@ -212,7 +218,7 @@ private slots:
         abrirPuerta(7);
         QVERIFY(f->isVisible());
         QVERIFY(c().nombreAlumno.empty());
-        QCOMPARE(u->LabelFrase0->text(), T(631));
+        QCOMPARE(u->LabelFrase0->text(), T(txt::kCuestionarioProfesiones));
         QVERIFY(u->BotSi->isVisible() && !u->BotNo->isVisible());
         QVERIFY(u->BotFraSig->isVisible());  // round 1 may be cut short from the start
         QCOMPARE(u->ListCues->count(), d.numFrasesLargas());
@@ -224,13 +230,13 @@ private slots:
 
         // Yes to the introduction and to the first sentence, No to every other.
         contestar(f, true);
-        QCOMPARE(u->LabelFrase0->text(), T(626));
+        QCOMPARE(u->LabelFrase0->text(), T(txt::kTeGustaria));
         QCOMPARE(u->LabelFrase->text(), qtexto(talvira::recortar(d.frasesLargas[1].texto)));
         QVERIFY(u->ImageIcono->isVisible() && u->BotNo->isVisible());
         contestar(f, true);
         for (int k = 2; k <= d.numFrasesLargas(); ++k) contestar(f, false);
         QCOMPARE(f->rondas().paso(), Paso::finRonda1);
-        QCOMPARE(u->LabelFrase0->text(), T(639));
+        QCOMPARE(u->LabelFrase0->text(), T(txt::kFinPrimeraParte));
         QCOMPARE(resaltadas(u->ListCues), (QList<int>{1}));
         QVERIFY(u->BotFraSig->isVisible() && !u->BotSi->isVisible());
 
@@ -242,7 +248,7 @@ private slots:
         f->BotFraSigClick();
         QCOMPARE(f->rondas().paso(), Paso::ronda2);
         QVERIFY(u->ListSel->isVisible() && !u->ListCues->isVisible());
-        QCOMPARE(u->LabelTit0->text(), T(629));
+        QCOMPARE(u->LabelTit0->text(), T(txt::kEligeHastaDos));
 
         // Two sentences on every page; a third click keeps only itself.
         const int paginas = f->rondas().paginas().paginas;
@@ -260,7 +266,7 @@ private slots:
         }
         f->BotFraSigClick();
         QCOMPARE(f->rondas().paso(), Paso::ronda3);
-        QCOMPARE(u->LabelTit0->text(), T(630));
+        QCOMPARE(u->LabelTit0->text(), T(txt::kAhoraEligeFrase));
         QVERIFY(u->ListSel->count() >= 1);
         QVERIFY(resaltadas(u->ListSel).isEmpty());
         f->ListSelMouseUp(1);
@@ -270,13 +276,13 @@ private slots:
         QCOMPARE(f->rondas().paso(), Paso::resultados);
         QVERIFY(u->PanelResul->isVisible() && u->BotImp->isVisible());
         const auto acts = lineas(u->ListResulAct);
-        QCOMPARE(acts.value(0), QStringLiteral("         ") + T(625));
+        QCOMPARE(acts.value(0), QStringLiteral("         ") + T(txt::kCamposFavoritos));
         QVERIFY(acts.value(1).startsWith(QStringLiteral("1. ")));
         const auto profs = lineas(u->ListResulProf);
         QVERIFY2(profs.size() >= 2, qPrintable(profs.join('|')));
         QCOMPARE(profs.value(0), QString());
         QCOMPARE(resaltadas(u->ListResulAct), (QList<int>{2}));
-        QVERIFY(lineas(u->ListResProf).value(0).endsWith(T(624) + QStringLiteral(" 1.")));
+        QVERIFY(lineas(u->ListResProf).value(0).endsWith(T(txt::kProfesionesCampo) + QStringLiteral(" 1.")));
         QCOMPARE(u->LabelTit3->text(), profs.value(1));
         int conEstudios = 0;
         for (int r = 1; r < profs.size(); ++r) {
@@ -296,7 +302,9 @@ private slots:
         QCOMPARE(inst->plataforma.dialogosImprimir, 2);
         QCOMPARE(c().nombreAlumno, std::string("Pablo"));
         const QString impreso = textoDelPdf(inst->plataforma.destinoPdf, true);
-        QVERIFY2(impreso.contains(T(648)) && impreso.contains(T(642)), qPrintable(impreso.left(400)));
+        QVERIFY2(impreso.contains(T(txt::kResultadosCuestionarioProfesiones)) &&
+                     impreso.contains(T(txt::kCamposActividadTe)),
+                 qPrintable(impreso.left(400)));
 
         // Saved like the other questionnaires (no name asked again), and read back.
         QVERIFY(u->BotGrabar->isVisible());

@@ -6,6 +6,7 @@
 // questionnaire at each opening, not after a dialog.
 
 #include "core/cuestionariogm.h"
+#include "core/nombrestextos.h"
 #include "core/ofertasfp.h"
 #include "core/titulosfp.h"
 #include "core/universidad.h"
@@ -17,6 +18,8 @@
 
 #include <QLineEdit>
 #include <QtTest>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -102,7 +105,7 @@ private slots:
         QCOMPARE(lineas(u->ListGM), intereses);
         for (int r = 0; r < u->ListGM->count(); ++r) QVERIFY(!u->ListGM->item(r)->icon().isNull());
         QVERIFY(u->BitFleGMde->isVisible() && u->BotSalirCues->isVisible() && !u->BitFleGMiz->isVisible());
-        QCOMPARE(u->LabAyuGM->text(), T(163));
+        QCOMPARE(u->LabAyuGM->text(), T(txt::kMarcaCosasTe));
         QCOMPARE(u->LabAyuGM->y(), u->ListGM->y() - 30);
         QVERIFY(f3->TimerAyu.isActive());
         for (int i = 0; i < 40 && f3->TimerAyu.isActive(); ++i) f3->TimerAyuTimer();
@@ -131,7 +134,8 @@ private slots:
         f3->BitFleGMdeClick();
         QCOMPARE(f3->pantalla(), TForm3::Pantalla::campos);
         QVERIFY(u->ListGM2->isVisible() && !u->ListGM->isVisible() && u->BitFleGMiz->isVisible());
-        QCOMPARE(u->LabAyuGM->text(), T(164) + QStringLiteral(" ") + T(165));
+        QCOMPARE(u->LabAyuGM->text(),
+                 T(txt::kAhoraMarcaCampos) + QStringLiteral(" ") + T(txt::kTeAtraenPulsa));
         QStringList campos;
         for (int f : talvira::camposDeIntereses(c(), {kIntereses[0] + 1, kIntereses[1] + 1}))
             campos << qtexto(talvira::textoCampo(c(), f));
@@ -143,7 +147,7 @@ private slots:
         f3->BitFleGMdeClick();
         QCOMPARE(f3->pantalla(), TForm3::Pantalla::resultados);
         QVERIFY(u->ListGM->isVisible() && !u->ListGM2->isVisible() && !u->BitFleGMde->isVisible());
-        QCOMPARE(u->LabAyuGM->text(), T(189));
+        QCOMPARE(u->LabAyuGM->text(), T(txt::kEstosSonTitulos));
         const auto& elegidos = f3->cuestionario().campos();
         const auto titulos = talvira::titulosDeCampos(
             c(), {elegidos[std::size_t{kCampos[0]}], elegidos[std::size_t{kCampos[1]}]});
@@ -176,7 +180,7 @@ private slots:
         QVERIFY(!u->ListGM->isVisible() && u->ListPeque->isVisible() && u->LabelPeque->isVisible());
         QCOMPARE(u->ListGM->y(), arriba);  // back in its place
         QCOMPARE(lineas(u->ListPeque), nombres);
-        QCOMPARE(u->LabelPeque->text(), T(395));
+        QCOMPARE(u->LabelPeque->text(), T(txt::kTitulosEncajanIntereses));
 
         // Another title from the small list, then the first again.
         if (nombres.size() > 1) {
@@ -208,11 +212,11 @@ private slots:
         QCOMPARE(qtexto(c().nombreAlumno), QStringLiteral("Lucía Fernández"));
         const QString impreso = textoDelPdf(p.destinoPdf).simplified();
         QStringList esperado{QStringLiteral("Lucía Fernández"),
-                             T(594),
-                             T(595),
-                             T(190),
-                             T(592),
-                             T(593) + ":",
+                             T(txt::kMisIntereses),
+                             T(txt::kCamposProfesionales),
+                             T(txt::kTitulosMedio),
+                             T(txt::kTituloConsultado),
+                             T(txt::kDondeEstudiaGrados) + ":",
                              centro.simplified()};
         esperado << intereses[kIntereses[1]] << campos[kCampos[0]] << nombres;
         for (const QString& e : esperado) QVERIFY2(impreso.contains(e), qPrintable(e + " | " + impreso));
@@ -227,7 +231,7 @@ private slots:
             f3->BotAceptarClick();
         }
         QCOMPARE(p.dialogosImprimir, 2);
-        QVERIFY(textoDelPdf(p.destinoPdf).contains(T(317).toUpper()));
+        QVERIFY(textoDelPdf(p.destinoPdf).contains(T(txt::kDondeEstudiaSuperior).toUpper()));
         QCOMPARE(f3->cuestionario().informe().lineas(), antes);
         teclearNombre(QStringLiteral("Lucía Fernández"));
         p.destinoPdf = carpeta.filePath(QStringLiteral("otra vez.pdf"));
@@ -264,7 +268,8 @@ private slots:
         QVERIFY(u->ListGM2->isVisible() && !u->ListGM->isVisible() && u->BitFleGMde->isVisible());
         QCOMPARE(selecionadas(u->ListGM2),
                  (QStringList{u->ListGM2->item(kCampos[0])->text(), u->ListGM2->item(kCampos[1])->text()}));
-        QCOMPARE(u->LabAyuGM->text(), T(164) + QStringLiteral(" ") + T(165));
+        QCOMPARE(u->LabAyuGM->text(),
+                 T(txt::kAhoraMarcaCampos) + QStringLiteral(" ") + T(txt::kTeAtraenPulsa));
 
         // The interests, the chosen ones selected.
         f3->BitFleGMizClick();
@@ -272,7 +277,7 @@ private slots:
         QVERIFY(u->ListGM->isVisible() && !u->ListGM2->isVisible() && !u->BitFleGMiz->isVisible());
         QCOMPARE(selecionadas(u->ListGM), (QStringList{u->ListGM->item(kIntereses[0])->text(),
                                                        u->ListGM->item(kIntereses[1])->text()}));
-        QCOMPARE(u->LabAyuGM->text(), T(163));
+        QCOMPARE(u->LabAyuGM->text(), T(txt::kMarcaCosasTe));
 
         // One unticked and forward again: only the other's code is chosen now.
         f3->ListGMMouseUp(kIntereses[0]);

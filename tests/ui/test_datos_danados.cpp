@@ -14,6 +14,7 @@
 #include "core/direcciones.h"
 #include "core/fichero.h"
 #include "core/listasimagenes.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 #include "core/universidad.h"
 #include "instalacion_prueba.h"
@@ -49,6 +50,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -874,7 +877,8 @@ private slots:
             inst.plataforma.preguntas.clear();
             menu->show();
             QCoreApplication::processEvents();
-            const QString salir = QStringLiteral("|") + QString::fromStdString(c.textos.t(49));
+            const QString salir =
+                QStringLiteral("|") + QString::fromStdString(c.textos.t(txt::kQuieresCerrarTalvira));
             QCOMPARE(inst.plataforma.preguntas.contains(salir), e.menuPregunta);
             menu->hide();
         }
@@ -1078,7 +1082,8 @@ private slots:
         QCOMPARE(u.listSel2->count(), 0);
         // A community on the map: no centres.
         f1->mapaClick(13);
-        QCOMPARE(textos(u.ListComunidad), QStringList{QString::fromStdString(inst.comunes->textos.t(292))});
+        QCOMPARE(textos(u.ListComunidad),
+                 QStringList{QString::fromStdString(inst.comunes->textos.t(txt::kNoHayCentro))});
         f1->BotRetrocederClick();
         f1->BotRetrocederClick();
 
@@ -1088,7 +1093,7 @@ private slots:
         f1->carreras().elegirGrado(medicina);
         f1->dobles().BotDoblesCarClick();
         QCOMPARE(columna0(u.GridNotas),
-                 QStringList{QString::fromStdString("     " + inst.comunes->textos.t(393))});
+                 QStringList{QString::fromStdString("     " + inst.comunes->textos.t(txt::kEsteGradoNo))});
         f1->ButtonRetroNClick();
 
         // A university's degrees: no double-degree section.
@@ -1097,7 +1102,7 @@ private slots:
         f1->ListComunidadClick(0);
         QVERIFY(u.GridNotas->rowCount() > 0);
         for (const auto& fila : columna0(u.GridNotas))
-            QVERIFY(!fila.contains(QString::fromStdString(inst.comunes->textos.t(242))));
+            QVERIFY(!fila.contains(QString::fromStdString(inst.comunes->textos.t(txt::kDoblesGrados))));
         pasear(inst);
         QCOMPARE(inst.plataforma.mensajes, QStringList());
     }
@@ -1173,7 +1178,7 @@ private slots:
         auto& u = *f1->ui();
         f1->show();
         f1->menuCarUni3Click();
-        const QString ninguna = QString::fromStdString(c.textos.t(292));
+        const QString ninguna = QString::fromStdString(c.textos.t(txt::kNoHayCentro));
         for (int k = 1; k <= 19; ++k) {
             f1->mapaClick(k);
             if (k == 3) {
@@ -1224,7 +1229,8 @@ private slots:
                 QCOMPARE(u.ListComunidad->count(), 0);
                 f1->BotArtesLugClick();
                 f1->mapaClick(13);
-                QCOMPARE(textos(u.ListSel), QStringList{QString::fromStdString(inst.comunes->textos.t(292))});
+                QCOMPARE(textos(u.ListSel),
+                         QStringList{QString::fromStdString(inst.comunes->textos.t(txt::kNoHayCentro))});
             } else {
                 QCOMPARE(u.ListSel->count(), 0);
                 f1->BotArtesLugClick();

@@ -5,6 +5,7 @@
 #include "menu/form_menu.h"
 #include "startup/traduccionesqt.h"
 
+#include "core/nombrestextos.h"
 #include "startup/plataforma.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@
 
 #include <functional>
 #include <vector>
+
+namespace txt = talvira::txt;
 
 class TestDialogos : public QObject {
     Q_OBJECT
@@ -55,7 +58,7 @@ private slots:
         TForm4 caja(inst.entorno);
         QCOMPARE(caja.windowTitle(), QStringLiteral("IES Ejemplo"));
         QCOMPARE(caja.findChild<QPushButton*>("ShadowSi")->text(),
-                 QString::fromStdString(inst.comunes->textos.t(141)));
+                 QString::fromStdString(inst.comunes->textos.t(txt::kSi)));
         inst.plataforma.accionModal = [&](QDialog& d) {
             d.show();
             respuesta.hacer(d);
@@ -103,7 +106,7 @@ private slots:
         elector.elegir();
         QVERIFY(inst.comunes->modoBasica);
         QCOMPARE(elector.findChild<QLabel*>("LabelSelec")->text(),
-                 QString::fromStdString(inst.comunes->textos.t(40)) + " ...");
+                 QString::fromStdString(inst.comunes->textos.t(txt::kEligePrograma)) + " ...");
     }
 
     // The program's save dialog: a name typed without its suffix gets it, and a

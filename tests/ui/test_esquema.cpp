@@ -8,6 +8,7 @@
 
 #include "core/esquema.h"
 #include "core/nodosesquema.h"
+#include "core/nombrestextos.h"
 #include "instalacion_prueba.h"
 #include "questionnaires/esquemaitinerarios.h"
 #include "ui_formlomce.h"
@@ -20,6 +21,8 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace txt = talvira::txt;
 
 namespace e = talvira::esquema;
 
@@ -78,7 +81,7 @@ private slots:
         QCOMPARE(f2->pantalla(), TForm2::Pantalla::esquema);
         QCOMPARE(esquema->etapaEsquema(), 0);
         QVERIFY(esquema->esquemaAnimandose());
-        QCOMPARE(primeraLineaGlobo(), T(192));
+        QCOMPARE(primeraLineaGlobo(), T(txt::kEsteEsquemaTe));
         // the picture panel leaves the window's surface right of the balloon to the chart
         QCOMPARE(u->PanelItiner->width(), u->payuda->x() + u->payuda->width() + 3);
         QVERIFY(esquema->x() <= e::xCelda(27) - 1);
@@ -92,7 +95,7 @@ private slots:
         QTest::mouseClick(esquema->findChild<Lienzo*>(), Qt::LeftButton, {}, QPoint(700, 740));
         QCOMPARE(esquema->etapaEsquema(), 1);
         QCOMPARE(pixelVentana(e::xLinea(260), e::yLinea(100)), QColor(Qt::red));
-        QCOMPARE(primeraLineaGlobo(), T(245));
+        QCOMPARE(primeraLineaGlobo(), T(txt::kPrimeroBachillerato));
         QTest::keyClick(f2, Qt::Key_Space);
         QCOMPARE(esquema->etapaEsquema(), 2);
         QTest::mouseClick(u->PanelMenu, Qt::LeftButton, {}, QPoint(3, 3));
@@ -106,12 +109,13 @@ private slots:
         // the eighth click shows the fifty node buttons with their hints
         esquema->FormClick();
         QVERIFY(!esquema->esquemaAnimandose());
-        QCOMPARE(primeraLineaGlobo(), T(260));
+        QCOMPARE(primeraLineaGlobo(), T(txt::kEsquemaCompleto));
         for (int n = 2; n <= e::kNodos; ++n) QVERIFY(esquema->botonNodo(n)->isVisible());
         const e::Nodo nodo44 = e::nodo(c().textos, 44);
         QCOMPARE(esquema->botonNodo(44)->geometry().topLeft() + esquema->pos(),
                  QPoint(e::xCelda(nodo44.columna), e::yCelda(nodo44.fila)));
-        QCOMPARE(esquema->botonNodo(2)->toolTip(), T(83) + " " + T(107) + " " + T(92));
+        QCOMPARE(esquema->botonNodo(2)->toolTip(),
+                 T(txt::kImprimirInforme) + " " + T(txt::kItinerario) + " " + T(txt::kArtesEsquema));
         // a ninth click changes nothing
         esquema->FormClick();
         QCOMPARE(esquema->etapaEsquema(), 7);
@@ -148,7 +152,7 @@ private slots:
         QVERIFY(esquema->listaNodoCerrada());
         QTest::mouseClick(esquema->botonNodo(25), Qt::LeftButton);
         const QStringList materias = lineas(esquema->List_Sel());
-        QCOMPARE(materias.first(), T(65));
+        QCOMPARE(materias.first(), T(txt::kBachilleratoArtes));
         QCOMPARE(materias, enQt(talvira::listaMaterias(c(), c().textos(65), 2014038)));
         QVERIFY(materias.size() > 4);
         // a heading line is maroon
@@ -162,7 +166,7 @@ private slots:
         // the right-hand node keeps its list 330 pixels left of the window's edge
         esquema->b48Click(44);
         QCOMPARE(esquema->rectanguloLista().left(), 1024 - 330);
-        QCOMPARE(lineas(esquema->List_Sel()).last(), T(568));
+        QCOMPARE(lineas(esquema->List_Sel()).last(), T(txt::kAreaDespuesCertificado));
         esquema->FormClick();  // a click on the window closes the list
         QVERIFY(esquema->listaNodoCerrada());
 
@@ -174,11 +178,11 @@ private slots:
         QVERIFY(mas->isVisible());
         QVERIFY(esquema->TimerParpadeo.isActive());
         esquema->TimerParpadeoTimer();
-        QCOMPARE(mas->text(), T(43));
+        QCOMPARE(mas->text(), T(txt::kMasInformacion));
         esquema->TimerParpadeoTimer();
         QCOMPARE(mas->text(), QString());
         for (int i = 0; i < 7; ++i) esquema->TimerParpadeoTimer();
-        QCOMPARE(mas->text(), T(43));
+        QCOMPARE(mas->text(), T(txt::kMasInformacion));
         QVERIFY(!esquema->TimerParpadeo.isActive());
         QTest::mouseClick(mas, Qt::LeftButton);
         QCOMPARE(lineas(esquema->List_Sel()), enQt(talvira::paginaModalidad(c(), c().textos(65), 0)));
@@ -268,21 +272,21 @@ private slots:
             return !globo.isVisible() && !globo.TimerAyuda.isActive();
         };
         esquemaCompleto();
-        QCOMPARE(primeraLineaGlobo(), T(260));
+        QCOMPARE(primeraLineaGlobo(), T(txt::kEsquemaCompleto));
         QTest::mouseClick(f2->ui()->BitAcabarLogse, Qt::LeftButton);
         pasarPuerta(*menu, 9);
         QVERIFY(f2->isVisible());
         QVERIFY(vacio());
 
         QTest::mouseClick(f2->ui()->BotCuestio1, Qt::LeftButton);
-        QCOMPARE(primeraLineaGlobo(), T(207));
+        QCOMPARE(primeraLineaGlobo(), T(txt::kLeeCadaFrase));
         f2->acabarCuesClick();
         QTest::mouseClick(f2->ui()->BitAcabarLogse, Qt::LeftButton);
         abrirPuertaCuatro();
         QVERIFY(vacio());
         // and the chart types its own message from the first line
         QTest::mouseClick(f2->ui()->BotItinerarios, Qt::LeftButton);
-        QCOMPARE(primeraLineaGlobo(), T(192));
+        QCOMPARE(primeraLineaGlobo(), T(txt::kEsteEsquemaTe));
     }
 
     void informeDeModalidad() {

@@ -3,6 +3,7 @@
 // map, the degree buttons, the cut-off window and the way back.
 
 #include "app/programa.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 #include "core/universidad.h"
 #include "instalacion_prueba.h"
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <functional>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -69,7 +72,8 @@ private slots:
         QVERIFY(u->BotIntUni->isVisible());
         const QStringList grados = columna(u->GridNotas, 0);
         QVERIFY(grados.size() > 16);
-        QCOMPARE(grados.first().trimmed(), QString::fromStdString("-   " + c().textos.t(515)));
+        QCOMPARE(grados.first().trimmed(),
+                 QString::fromStdString("-   " + c().textos.t(txt::kRamaArtesHumanidades)));
         const auto medicina =
             static_cast<int>(grados.indexOf(QRegularExpression(QStringLiteral("^Medicina +$"))));
         QVERIFY(medicina > 0);
@@ -227,8 +231,8 @@ private slots:
         // Its universities grouped by community, the star map over the communities present.
         QVERIFY(u->GridNotas->isVisible());
         const QStringList filas = columna(u->GridNotas, 0);
-        QVERIFY(filas[0].endsWith(QString::fromStdString(c().textos.t(593))));
-        QCOMPARE(columna(u->GridNotas, 1)[1], QString::fromStdString(c().textos.t(296)));
+        QVERIFY(filas[0].endsWith(QString::fromStdString(c().textos.t(txt::kDondeEstudiaGrados))));
+        QCOMPARE(columna(u->GridNotas, 1)[1], QString::fromStdString(c().textos.t(txt::kNotasCorte)));
         QCOMPARE(filas[2], QStringLiteral("- Andalucía"));
         QVERIFY(f7->isVisible());
         QVERIFY(f7->TimerEstrellas.isActive());
@@ -261,9 +265,11 @@ private slots:
         QTest::mouseClick(u->BotReq, Qt::LeftButton);
         QVERIFY(!f7->isVisible());
         QVERIFY(u->ListSel->isVisible());
-        QCOMPARE(u->ListSel->item(0)->text(), QString::fromStdString("-     " + c().textos.t(277)));
-        QCOMPARE(u->ListSel->item(3)->text().left(QString::fromStdString(c().textos.t(721)).size()),
-                 QString::fromStdString(c().textos.t(721)));
+        QCOMPARE(u->ListSel->item(0)->text(),
+                 QString::fromStdString("-     " + c().textos.t(txt::kRequisitosAccesoGrados)));
+        QCOMPARE(u->ListSel->item(3)->text().left(
+                     QString::fromStdString(c().textos.t(txt::kNotaCorteAlta)).size()),
+                 QString::fromStdString(c().textos.t(txt::kNotaCorteAlta)));
 
         // Profile and outlets from grados.txt.
         QTest::mouseClick(u->BotSal, Qt::LeftButton);

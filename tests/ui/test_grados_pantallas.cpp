@@ -6,6 +6,7 @@
 
 #include "app/programa.h"
 #include "core/direcciones.h"
+#include "core/nombrestextos.h"
 #include "core/texto.h"
 #include "core/universidad.h"
 #include "instalacion_prueba.h"
@@ -22,6 +23,8 @@
 #include <QtTest>
 
 #include <functional>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -106,9 +109,12 @@ private slots:
         QVERIFY2(!textos.isEmpty(), "no text read from the PDF");
         QStringList negritas, normales;
         for (const auto& t : textos) (t.negrita ? negritas : normales) << t.texto;
-        QVERIFY2(negritas.contains(T(522) + QStringLiteral(": Medicina")), qPrintable(negritas.join('|')));
+        QVERIFY2(negritas.contains(T(txt::kGradoGrados) + QStringLiteral(": Medicina")),
+                 qPrintable(negritas.join('|')));
         // (pdftohtml reads runs of blanks as one.)
-        for (const QString& cabecera : {QStringLiteral("- ") + T(593), QStringLiteral("- ") + T(277), T(278)})
+        for (const QString& cabecera :
+             {QStringLiteral("- ") + T(txt::kDondeEstudiaGrados),
+              QStringLiteral("- ") + T(txt::kRequisitosAccesoGrados), T(txt::kSalidas)})
             QVERIFY2(negritas.contains(cabecera),
                      qPrintable(cabecera + " not bold in: " + negritas.join('|')));
         // A university line and the requirements' second line are regular.
@@ -135,33 +141,34 @@ private slots:
         };
         const std::string otro = talvira::recortar(c().tablaOtros[1]);
         const QList<Caso> casos{
-            {"masters", [&] { f1->BotMasterClick(); }, u->BotImprimir, T(551)},
+            {"masters", [&] { f1->BotMasterClick(); }, u->BotImprimir, T(txt::kMaster)},
             {"double degrees of a degree",
              [&] {
                  f1->BotDoblesClick();
                  f1->ListComunidadClick(filaDe(u->ListComunidad, QStringLiteral("Derecho")));
              },
-             u->BotImprimir, T(242) + QStringLiteral(": Derecho")},
+             u->BotImprimir, T(txt::kDoblesGrados) + QStringLiteral(": Derecho")},
             {"other study",
              [&] {
                  f1->menui6Click();
                  f1->ListComunidadClick(0);
              },
-             u->BotImprimir, T(290) + QStringLiteral(": ") + qtexto(otro)},
+             u->BotImprimir, T(txt::kOtrosEstudiosGrados) + QStringLiteral(": ") + qtexto(otro)},
             {"degrees of a university",
              [&] {
                  f1->menuCarUni3Click();
                  f1->mapaClick(3);
                  f1->ListComunidadClick(0);
              },
-             u->BotImprimir, T(289) + QStringLiteral(": Universidad de Oviedo")},
+             u->BotImprimir, T(txt::kOfertaEstudios) + QStringLiteral(": Universidad de Oviedo")},
             {"no university selected",
              [&] {
                  f1->menuCarUni3Click();
                  f1->mapaClick(3);
              },
              u->BotImprimir, QString()},
-            {"arts file", [&] { f1->artesClick(talvira::ModoArtes::danza); }, u->BotImprimirN, T(531)},
+            {"arts file", [&] { f1->artesClick(talvira::ModoArtes::danza); }, u->BotImprimirN,
+             T(txt::kEnsenanzasDanza)},
         };
         for (const auto& caso : casos) {
             volverAlMenu();
@@ -222,14 +229,14 @@ private slots:
         volverAlMenu();
         QTest::mouseClick(u->BotDobles, Qt::LeftButton);
         QVERIFY(u->ListComunidad->isVisible());
-        QCOMPARE(u->ListComunidad->item(0)->text(), T(515));
+        QCOMPARE(u->ListComunidad->item(0)->text(), T(txt::kRamaArtesHumanidades));
         const int fila = filaDe(u->ListComunidad, QStringLiteral("Derecho"));
         QVERIFY(fila > 0);
         QTest::mouseClick(u->ListComunidad->viewport(), Qt::LeftButton, {},
                           u->ListComunidad->visualItemRect(u->ListComunidad->item(fila)).center());
         QVERIFY(u->listSel2->isVisible());
         QVERIFY(!u->ListSel->isVisible());
-        QCOMPARE(u->PanelSelTit->text(), T(242));
+        QCOMPARE(u->PanelSelTit->text(), T(txt::kDoblesGrados));
         QVERIFY(lineas(u->listSel2).filter(QStringLiteral(" Derecho. + ")).size() > 3);
         QVERIFY(u->BotImprimir->isVisible());
         // Back closes the double-degree list.
@@ -243,7 +250,7 @@ private slots:
         auto* u = f1->ui();
         // Plastic arts: titles, then a speciality's centres, then a community's on the map.
         u->BotArtesPlas->click();  // in its hover sub-menu
-        QCOMPARE(u->PanelSelTit->text(), T(529));
+        QCOMPARE(u->PanelSelTit->text(), T(txt::kEnsenanzasArtesPlasticas));
         QVERIFY(u->ListSel->isVisible());
         QVERIFY(u->BotArtesEsp->isVisible() && u->BotArtesLug->isVisible() && u->BotImprimirN->isVisible());
         QCOMPARE(lineas(u->ListSel).value(0), qtexto(f1->otros().ficheroArtes().linea(1)));
@@ -274,7 +281,7 @@ private slots:
 
         // Music: the centres with their web lines, which open in the browser.
         f1->artesClick(talvira::ModoArtes::musica);
-        QCOMPARE(u->PanelSelTit->text(), T(530));
+        QCOMPARE(u->PanelSelTit->text(), T(txt::kEnsenanzasMusica));
         QTest::mouseClick(u->BotArtesLug, Qt::LeftButton);
         const QStringList centros = lineas(u->ListSel);
         const int web = static_cast<int>(centros.indexOf(QRegularExpression(QStringLiteral(" *http.*"))));
@@ -325,7 +332,7 @@ private slots:
         QVERIFY(u->LabelMaster2->isVisible());
         QVERIFY(u->RichSalidas->y() > u->LabelMaster2->geometry().bottom());
         QVERIFY(u->RichSalidas->toPlainText().size() > 500);
-        QCOMPARE(u->PanelSelTit->text(), T(551));
+        QCOMPARE(u->PanelSelTit->text(), T(txt::kMaster));
         f1->otros().LabelMaster2Click();
         QCOMPARE(inst->plataforma.abiertas.value(0),
                  QUrl(QString::fromLatin1(talvira::direcciones::registroTitulos)));
@@ -343,7 +350,7 @@ private slots:
         QVERIFY(u->PanelGradosT->isVisible());
         QVERIFY(!p->BotAvanza->isEnabled());  // until the first step is shown
         QVERIFY(f1->presentacion().Timergrado.isActive());
-        QCOMPARE(p->LabelGTitulo->text(), T(552));
+        QCOMPARE(p->LabelGTitulo->text(), T(txt::kEstructuraEstudiosUniversitarios));
 
         // Runs the panel ticks, then the sentence ticks, of the current step.
         auto correr = [&] {
@@ -356,7 +363,8 @@ private slots:
         };
         correr();
         QVERIFY(p->BotAvanza->isEnabled());
-        QCOMPARE(p->LabelGTexto->text().simplified(), T(539));  // a long sentence is shown in two lines
+        QCOMPARE(p->LabelGTexto->text().simplified(),
+                 T(txt::kDesde2010Estudios));  // a long sentence is shown in two lines
         QVERIFY(p->LabelGTexto->width() > 600);
         QVERIFY(p->PanelMueve1->width() > 0);
 
@@ -368,7 +376,7 @@ private slots:
             correr();
             QVERIFY(p->BotAvanza->isEnabled());
         }
-        QCOMPARE(p->LabelGTexto->text().simplified(), T(544));
+        QCOMPARE(p->LabelGTexto->text().simplified(), T(txt::kGradoDura));
         QCOMPARE(p->PanelMueve1->width(), 0);
         QCOMPARE(p->panelmueve2->width(), 0);
         QCOMPARE(p->Panelmueve3->width(), 0);
@@ -381,7 +389,8 @@ private slots:
         QVERIFY(!p->BotAvanza->isEnabled());
         for (QWidget* w : {p->Panelmueve4, p->Panelmueve5, p->Panelmueve6, p->Panelmueve7})
             QCOMPARE(w->width(), 0);
-        QCOMPARE(p->LabelGTexto->text().simplified(), T(548) + QLatin1Char(' ') + T(549));
+        QCOMPARE(p->LabelGTexto->text().simplified(),
+                 T(txt::kDoctoradoDura) + QLatin1Char(' ') + T(txt::kTerminaTesisDoctoral));
 
         QTest::mouseClick(p->BotAcabarG, Qt::LeftButton);
         QVERIFY(!u->PanelGradosT->isVisible());

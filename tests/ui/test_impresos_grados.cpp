@@ -7,6 +7,7 @@
 #include "core/artes.h"
 #include "core/informesgrados.h"
 #include "core/listasgrados.h"
+#include "core/nombrestextos.h"
 #include "core/universidad.h"
 #include "instalacion_prueba.h"
 #include "startup/impresora.h"
@@ -18,6 +19,8 @@
 #include <QtTest>
 
 #include <set>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -74,7 +77,7 @@ private slots:
         const auto impreso = talvira::informeArtes(f, c.tablaComunida, c.textos);
 
         const auto modelo = talvira::maquetar(c, impreso);
-        QCOMPARE(modelo.titulo, c.textos.t(530));
+        QCOMPARE(modelo.titulo, c.textos.t(txt::kEnsenanzasMusica));
         QCOMPARE(modelo.orientacion, talvira::Orientacion::apaisada);  // long: three columns
         QVERIFY(c.negritas.empty());
         const auto negritas = negritasDelModelo(modelo);

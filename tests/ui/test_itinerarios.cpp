@@ -7,6 +7,7 @@
 // door 4's mode; leaving.
 
 #include "core/cuestionarioeso.h"
+#include "core/nombrestextos.h"
 #include "core/salaorientador.h"
 #include "core/texto.h"
 #include "instalacion_prueba.h"
@@ -21,6 +22,8 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QtTest>
+
+namespace txt = talvira::txt;
 
 class TestItinerarios : public QObject {
     Q_OBJECT
@@ -83,7 +86,7 @@ private slots:
         QVERIFY(u->botCuestio->isVisible());
         QVERIFY(!u->BotItinerarios->isVisible() && !u->BotLOMCE->isVisible());
         QVERIFY(u->BitAcabarLogse->isVisible());
-        QCOMPARE(textoEnUnaLinea(u->botCuestio->text()), T(52));
+        QCOMPARE(textoEnUnaLinea(u->botCuestio->text()), T(txt::kCuestionarioEso));
 
         // Hovering the questionnaire door shows its three buttons.
         QVERIFY(!u->PanelMenu2->isVisible());
@@ -94,16 +97,18 @@ private slots:
         f2->BotCuestio3Click();
         QCOMPARE(f2->pantalla(), TForm2::Pantalla::preguntas);
         QCOMPARE(u->Gcuestio->rowCount(), 35);
-        QCOMPARE(u->Gcuestio->horizontalHeaderItem(0)->text(), T(52));
-        QCOMPARE(u->Gcuestio->horizontalHeaderItem(1)->text(), T(37));
+        QCOMPARE(u->Gcuestio->horizontalHeaderItem(0)->text(), T(txt::kCuestionarioEso));
+        QCOMPARE(u->Gcuestio->horizontalHeaderItem(1)->text(), T(txt::kRespuesta));
         QCOMPARE(u->Gcuestio->item(0, 0)->text(), qtexto(talvira::preguntaESO(c(), 1).texto));
         auto& globo = f2->globo();
         QVERIFY(globo.TimerAyuda.isActive());
         QCOMPARE(globo.TimerAyuda.interval(), 200);
         globo.TimerAyudaTimer();
-        QCOMPARE(globo.etiqueta(1)->text(), T(207));
+        QCOMPARE(globo.etiqueta(1)->text(), T(txt::kLeeCadaFrase));
         QVERIFY(globo.etiqueta(2)->text().isEmpty());
-        QCOMPARE(globoTecleado(), (QStringList{T(207), T(208), T(209), T(210), T(211), T(212), "", ""}));
+        QCOMPARE(globoTecleado(), (QStringList{T(txt::kLeeCadaFrase), T(txt::kSobreEllaElegir),
+                                               T(txt::kRespuestaCadaClic), T(txt::kCambiaRespuesta),
+                                               T(txt::kAcabarPulsa), T(txt::kVerResultados), "", ""}));
         QVERIFY(!globo.TimerAyuda.isActive());
         QCOMPARE(globo.lineasEscritas(), 8);
 
@@ -126,12 +131,12 @@ private slots:
         QVERIFY(u->ListresCues->isVisible() && !u->Gcuestio->isVisible());
         const QStringList diagnostico = lineas(u->ListresCues);
         QCOMPARE(diagnostico.size(), 13);
-        QCOMPARE(diagnostico[3], T(142));
-        QCOMPARE(diagnostico[4], T(143));
-        QCOMPARE(diagnostico[12], T(201));
+        QCOMPARE(diagnostico[3], T(txt::kTienesBuenaBase));
+        QCOMPARE(diagnostico[4], T(txt::kSeguirEstudiandoBachillerato));
+        QCOMPARE(diagnostico[12], T(txt::kPuedesSeguirSegunda));
         QVERIFY(u->BotContinuar->isVisible());
         QVERIFY(!u->ImpResul->isVisible() && !u->grabar->isVisible());
-        QCOMPARE(u->BotResCues->text(), T(328));
+        QCOMPARE(u->BotResCues->text(), T(txt::kRevisarRespuestas));
         QVERIFY(f2->primeraParteSuperada());
 
         // Continuing adds questions 36.. and keeps the first part's answers.
@@ -159,22 +164,22 @@ private slots:
         QCOMPARE(resultado.size(), static_cast<int>(res->lineas.size()));
         QCOMPARE(resultado[0],
                  QStringLiteral("       ") + qtexto(talvira::quitarBlancos(c().tablaItinerar[21])));
-        QCOMPARE(resultado[5], T(152) + QStringLiteral(" 10.0"));
+        QCOMPARE(resultado[5], T(txt::kNotaGlobalSobre) + QStringLiteral(" 10.0"));
         QVERIFY(u->ImpResul->isVisible() && u->grabar->isVisible());
         for (int linea : {17, 18, 19, 20, 21, 22, 25})
             QCOMPARE(u->ListresCues->item(linea - 1)->data(RolDibujo).toInt(),
                      talvira::iconoDeArea(res->areaDeLinea(linea)));
         // Everything at the top ties the areas: the list says so instead of
         // recommending one, and that line has no picture.
-        QCOMPARE(resultado[8], T(753));
+        QCOMPARE(resultado[8], T(txt::kMejoresAreasEstan));
         QVERIFY(!u->ListresCues->item(9)->data(RolDibujo).isValid());
         QVERIFY(!u->ListresCues->item(0)->data(RolDibujo).isValid());
-        QCOMPARE(globoTecleado().first(), T(213));
+        QCOMPARE(globoTecleado().first(), T(txt::kEstosSonResultados));
 
         // Hovering an area shows the hint; a click its studies.
         f2->ListresCuesMouseMove(16, QPoint(100, 330));
         QVERIFY(u->LabelAviso->isVisible());
-        QCOMPARE(u->LabelAviso->text(), T(283));
+        QCOMPARE(u->LabelAviso->text(), T(txt::kPinchaVerEstudios));
         u->ListresCues->verticalScrollBar()->setValue(5);
         QVERIFY(!u->LabelAviso->isVisible());
         u->ListresCues->verticalScrollBar()->setValue(0);
@@ -206,7 +211,7 @@ private slots:
         QVERIFY(texto.waitForFinished());
         const QString impreso = QString::fromUtf8(texto.readAllStandardOutput());
         QVERIFY(impreso.contains(QStringLiteral("Ana Pérez/../x")));
-        QVERIFY(impreso.contains(T(152)));
+        QVERIFY(impreso.contains(T(txt::kNotaGlobalSobre)));
 
         inst->plataforma.rutaGuardar = carpeta.filePath(QStringLiteral("guardado"));
         f2->grabarClick();
@@ -221,7 +226,7 @@ private slots:
         QCOMPARE(leidas[0], QStringLiteral("Ana Pérez/../x"));
         QCOMPARE(leidas[1], QString());
         QCOMPARE(leidas.mid(2, resultado.size()), resultado);
-        QCOMPARE(globoTecleado().first(), T(22));
+        QCOMPARE(globoTecleado().first(), T(txt::kGloboGuardados));
         // The counsellor's room reads the file back as the window showed it.
         std::vector<std::string> guardadas;
         for (const auto& l : leidas) guardadas.push_back(l.toStdString());
@@ -295,7 +300,7 @@ private slots:
         QVERIFY(u->ListresCues->isVisible());
         f2->BotResCuesClick();
         QVERIFY(!u->ListresCues->isVisible() && u->Gcuestio->isVisible());
-        QCOMPARE(u->BotResCues->text(), T(45));
+        QCOMPARE(u->BotResCues->text(), T(txt::kVerResultadosEso));
         QCOMPARE(f2->pantalla(), TForm2::Pantalla::preguntas);
     }
 
@@ -305,8 +310,8 @@ private slots:
         f2->BotCuestio3Click();
         f2->BotResCuesClick();  // every answer at its lowest
         const QStringList diagnostico = lineas(u->ListresCues);
-        QCOMPARE(diagnostico[3], T(150));
-        QCOMPARE(diagnostico[12], T(202));
+        QCOMPARE(diagnostico[3], T(txt::kAhoraMismoTe));
+        QCOMPARE(diagnostico[12], T(txt::kTeProponemosCuestionario));
         QVERIFY(!f2->primeraParteSuperada());
         f2->BotContinuarClick();
         QVERIFY(inst->ventanas.form3->modoCuestionarioGM());
@@ -332,9 +337,12 @@ private slots:
         QVERIFY(f2->isVisible());
         QVERIFY(u->BotItinerarios->isVisible() && u->BotLOMCE->isVisible());
         QVERIFY(!u->botCuestio->isVisible());
-        QCOMPARE(textoEnUnaLinea(u->BotItinerarios->text()), T(21) + QLatin1Char(' ') + T(436));
-        QCOMPARE(textoEnUnaLinea(u->BotLOMCE->text()), T(437) + QLatin1Char(' ') + T(438));
-        QCOMPARE(f2->windowTitle(), T(338) + QStringLiteral("  ") + qtexto(c().nombreCentro));
+        QCOMPARE(textoEnUnaLinea(u->BotItinerarios->text()),
+                 T(txt::kItinerarios) + QLatin1Char(' ') + T(txt::kEducativos));
+        QCOMPARE(textoEnUnaLinea(u->BotLOMCE->text()),
+                 T(txt::kNovedades) + QLatin1Char(' ') + T(txt::kLomce));
+        QCOMPARE(f2->windowTitle(),
+                 T(txt::kTituloPrograma) + QStringLiteral("  ") + qtexto(c().nombreCentro));
         f2->BitAcabarLogseClick();
         QVERIFY(!f2->isVisible());
         QVERIFY(menu->isVisible());
@@ -362,9 +370,11 @@ private slots:
         f2->BotCuestio1Click();  // declined restart: message 31 again
         QCOMPARE(globo.lineasEscritas(), 0);
         globo.TimerAyudaTimer();
-        QCOMPARE(globo.etiqueta(1)->text(), T(207));
+        QCOMPARE(globo.etiqueta(1)->text(), T(txt::kLeeCadaFrase));
         QVERIFY(globo.etiqueta(3)->text().isEmpty());
-        QCOMPARE(globoTecleado(), (QStringList{T(207), T(208), T(209), T(210), T(211), T(212), "", ""}));
+        QCOMPARE(globoTecleado(), (QStringList{T(txt::kLeeCadaFrase), T(txt::kSobreEllaElegir),
+                                               T(txt::kRespuestaCadaClic), T(txt::kCambiaRespuesta),
+                                               T(txt::kAcabarPulsa), T(txt::kVerResultados), "", ""}));
     }
 };
 

@@ -5,6 +5,7 @@
 // leaving returns to; the exit question.
 
 #include "core/listadofp.h"
+#include "core/nombrestextos.h"
 #include "core/ofertasfp.h"
 #include "core/texto.h"
 #include "core/titulosfp.h"
@@ -15,6 +16,8 @@
 #include "vocational/lugaresfp.h"
 
 #include <QtTest>
+
+namespace txt = talvira::txt;
 
 namespace {
 
@@ -73,7 +76,7 @@ private slots:
         // By titles: the nine groups, each with its icon.
         f3->botTit2Click();
         QVERIFY(!u->botTit2->isVisible());
-        QCOMPARE(u->PanelSelTit->text(), T(595));
+        QCOMPARE(u->PanelSelTit->text(), T(txt::kCamposProfesionales));
         QCOMPARE(u->ListPreFam->count(), 9);
         QCOMPARE(u->ListPreFam->item(0)->text(), qtexto(c().gruposGm.nombres[1]));
         for (int r = 0; r < 9; ++r) QVERIFY(!u->ListPreFam->item(r)->icon().isNull());
@@ -81,7 +84,7 @@ private slots:
         // A group: the back row, then its families.
         f3->ListPreFamMouseUp(0);
         QCOMPARE(f3->pantalla(), TForm3::Pantalla::familias);
-        QStringList familias{T(82)};
+        QStringList familias{T(txt::kRetroceder)};
         for (const auto& f : talvira::familiasDeGrupo(c(), talvira::TipoFp::medio, 1))
             familias << qtexto(f.nombre);
         QCOMPARE(lineas(u->ListPreFam), familias);
@@ -93,7 +96,8 @@ private slots:
         const auto titulos =
             talvira::titulosDeCabecera(c(), talvira::TipoFp::medio, c().gruposGm.cabeceras[1][1]);
         QCOMPARE(u->ListTit->count(), static_cast<int>(titulos.size()));
-        QVERIFY(u->Labeltitulo->text().startsWith(familias[1] + QStringLiteral(" - ") + T(307)));
+        QVERIFY(
+            u->Labeltitulo->text().startsWith(familias[1] + QStringLiteral(" - ") + T(txt::kEligeTitulo)));
 
         // The first of them taught in Andalucía.
         int fila = 0;
@@ -140,12 +144,12 @@ private slots:
         QCOMPARE(u->listSelFP->count(), static_cast<int>(talvira::requisitosGradoMedio(c()).size()));
         QVERIFY(u->listSelFP->count() > 0);
         f3->BotPuestoClick();
-        QCOMPARE(u->PanelSelTit->text(), T(199));
+        QCOMPARE(u->PanelSelTit->text(), T(txt::kPuestosTrabajoEncabezado));
         QCOMPARE(u->listSelFP->count(), 5);
         QCOMPARE(u->listSelFP->item(0)->text(),
                  qtexto(talvira::salidasProfesionales(c(), talvira::TipoFp::medio, titulo)[0]));
         f3->botAsigClick();
-        QCOMPARE(u->PanelSelTit->text(), T(312));
+        QCOMPARE(u->PanelSelTit->text(), T(txt::kModulosEstudianBasica));
         QCOMPARE(u->listSelFP->item(0)->text(),
                  qtexto(talvira::modulosDeTitulo(c(), talvira::TipoFp::medio, titulo)[0]));
 
@@ -154,7 +158,7 @@ private slots:
         f3->mapaClick(1);
         QVERIFY(u->reja->isVisible());
         QVERIFY(!u->listSelFP->isVisible());
-        QCOMPARE(u->PanelSelTit->text(), T(323));
+        QCOMPARE(u->PanelSelTit->text(), T(txt::kCentrosDondeImparte));
         const QStringList textos = columna(u->reja, 0), telefonos = columna(u->reja, 1);
         // (a province without the title keeps only its closing blank row)
         const auto cabecera = static_cast<int>(
@@ -167,7 +171,7 @@ private slots:
         // A community that does not teach it.
         if (noOfrece) {
             f3->mapaClick(noOfrece);
-            QCOMPARE(columna(u->reja, 0), QStringList{T(292)});
+            QCOMPARE(columna(u->reja, 0), QStringList{T(txt::kNoHayCentro)});
         }
 
         // Back: the families and titles, then the start screen.
@@ -200,7 +204,8 @@ private slots:
         f3->botLug2Click();
         QCOMPARE(f3->pantalla(), TForm3::Pantalla::lugares);
         QVERIFY(u->mapa->isVisible());
-        QCOMPARE(u->PanelSelTit->text(), T(190) + QStringLiteral(" - ") + T(390));
+        QCOMPARE(u->PanelSelTit->text(),
+                 T(txt::kTitulosMedio) + QStringLiteral(" - ") + T(txt::kSoloGradoMedio));
 
         // Cantabria has one province: its localities at once.
         f3->mapaClick(6);
@@ -233,8 +238,8 @@ private slots:
         L.BotTelefonoClick();
         QVERIFY(L.todaFp());
         QCOMPARE(L.nivel(), LugaresFp::Nivel::localidades);
-        QCOMPARE(u->PanelSelTit->text(), T(190) + QStringLiteral(" - ") + T(391));
-        QCOMPARE(u->BotTelefono->text(), T(390));
+        QCOMPARE(u->PanelSelTit->text(), T(txt::kTitulosMedio) + QStringLiteral(" - ") + T(txt::kTodaFp));
+        QCOMPARE(u->BotTelefono->text(), T(txt::kSoloGradoMedio));
         const auto todas = talvira::lugaresDeProvinciaFp(c(), TipoFp::medio, provincias[0].indice, true);
         QCOMPARE(lineas(u->ListSelLugFP), nombres(todas));
         L.ListSelLugFPClick(0);
@@ -364,7 +369,9 @@ private slots:
         f3->BotImprimirClick();
         QCOMPARE(p.dialogosImprimir, 1);
         const QString listado = textoDelPdf(p.destinoPdf);
-        QVERIFY2(listado.contains(T(289) + QStringLiteral(": Cantabria - ") + T(113)), qPrintable(listado));
+        QVERIFY2(listado.contains(T(txt::kOfertaEstudios) + QStringLiteral(": Cantabria - ") +
+                                  T(txt::kGradoMedio)),
+                 qPrintable(listado));
         // (pdftotext reads runs of blanks as one.)
         const QString primera = columna(u->reja, 0).first().simplified();
         QVERIFY2(listado.simplified().contains(primera), qPrintable(primera));
@@ -378,7 +385,8 @@ private slots:
         QCOMPARE(f3->pantalla(), TForm3::Pantalla::seleccionImpresion);
         QCOMPARE(p.dialogosImprimir, 1);
         QVERIFY(u->PanelImp->isVisible() && u->PanelEstrellas->isVisible());
-        QCOMPARE(u->LabelSelCom1->text(), T(558) + QStringLiteral(" ") + T(559));
+        QCOMPARE(u->LabelSelCom1->text(),
+                 T(txt::kHayDemasiadosCentros) + QStringLiteral(" ") + T(txt::kImprimirlosTodosVez));
         QVERIFY(!u->BotRequisitos->isVisible() && !u->BotImprimir->isVisible());
         // Each community once; a click on the list takes one out.
         std::vector<int> ofrecen;

@@ -1,6 +1,7 @@
 // The main menu: the walking figure, the door animation and dispatch, the
 // configuration panel and the exit path, driven tick by tick.
 
+#include "core/nombrestextos.h"
 #include "instalacion_prueba.h"
 #include "startup/salida.h"
 #include "startup/ventanamodulo.h"
@@ -16,6 +17,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
+
+namespace txt = talvira::txt;
 
 class TestPrincipal : public QObject {
     Q_OBJECT
@@ -307,7 +310,7 @@ private slots:
         menu->BotRetroceClick();
         QCOMPARE(inst->plataforma.preguntas.size(), 1);
         QCOMPARE(inst->plataforma.preguntas.first(),
-                 "|" + QString::fromStdString(inst->comunes->textos.t(49)));
+                 "|" + QString::fromStdString(inst->comunes->textos.t(txt::kQuieresCerrarTalvira)));
         QVERIFY(menu->isVisible());
         QVERIFY(!menu->piloto.isActive());
         QVERIFY(!menu->TimerTexto.isActive());
@@ -328,7 +331,8 @@ private slots:
         menu->close();
         QVERIFY(!menu->isVisible());
         QVERIFY(inst->comunes->errorCarga);
-        QCOMPARE(inst->comunes->textos.t(49).empty(), false);  // texts stay readable until the end
+        QCOMPARE(inst->comunes->textos.t(txt::kQuieresCerrarTalvira).empty(),
+                 false);  // texts stay readable until the end
     }
 
     void grabarElIdioma() {

@@ -6,6 +6,7 @@
 
 #include "core/estadisticafp.h"
 #include "core/informesfp.h"
+#include "core/nombrestextos.h"
 #include "core/ofertasfp.h"
 #include "core/texto.h"
 #include "core/titulosfp.h"
@@ -17,6 +18,8 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace txt = talvira::txt;
 
 using talvira::TipoFp;
 
@@ -81,16 +84,16 @@ private slots:
 
         // Requirements, modules and access routes; each entry visited stays marked.
         f8->MenuFpTit2Click();
-        QCOMPARE(u->PanelSelTit->text(), T(277));
+        QCOMPARE(u->PanelSelTit->text(), T(txt::kRequisitosAccesoGrados));
         QCOMPARE(u->listSelFP->count(),
                  static_cast<int>(talvira::requisitosGradoSuperior(c(), titulo).size()));
         f8->MenuFpTit3Click();
-        QCOMPARE(u->PanelSelTit->text(), T(312));
-        QCOMPARE(u->listSelFP->item(0)->text(), QStringLiteral("     ") + T(271));
+        QCOMPARE(u->PanelSelTit->text(), T(txt::kModulosEstudianBasica));
+        QCOMPARE(u->listSelFP->item(0)->text(), QStringLiteral("     ") + T(txt::kSalidasProfesionales));
         QVERIFY(u->listSelFP->count() >= 15);
         f8->MenuFpTit4Click();
         QCOMPARE(u->listSelFP->count(), 5);
-        QCOMPARE(u->listSelFP->item(0)->text(), T(711));
+        QCOMPARE(u->listSelFP->item(0)->text(), T(txt::kTituloTecnicoSuperior));
         // the entries seen are marked, in italics
         for (QPushButton* b : {u->MenuFpTit2, u->MenuFpTit3, u->MenuFpTit4})
             QVERIFY(f8->visitado(b) && b->font().italic());
@@ -106,7 +109,7 @@ private slots:
         QVERIFY(f8->ofreceTitulo(1));
         f8->mapaClick(1);
         QVERIFY(u->reja->isVisible());
-        QCOMPARE(u->PanelSelTit->text(), T(323));
+        QCOMPARE(u->PanelSelTit->text(), T(txt::kCentrosDondeImparte));
         const auto centros = talvira::lugaresDeTitulo(c(), TipoFp::superior, titulo, 1);
         QCOMPARE(u->reja->rowCount(), static_cast<int>(centros.size()));
         QCOMPARE(u->reja->item(0, 0)->text(), qtexto(talvira::primerosCaracteres(centros[0].texto, 44)));
@@ -122,7 +125,7 @@ private slots:
         inst->plataforma.abreEscritorio = false;
         f8->BotInternetCMouseUp();
         QCOMPARE(inst->plataforma.mensajes.size(), 1);
-        QVERIFY(inst->plataforma.mensajes.last().startsWith(T(831)));
+        QVERIFY(inst->plataforma.mensajes.last().startsWith(T(txt::kNoSeAbre)));
         QVERIFY(inst->plataforma.mensajes.last().endsWith(web));
         inst->plataforma.abreEscritorio = true;
 
@@ -286,7 +289,7 @@ private slots:
         }
         QCOMPARE(inst->plataforma.dialogosImprimir, 1);
         QCOMPARE(f8->pantalla(), TForm8::Pantalla::submenu);
-        QCOMPARE(u->listSelFP->item(0)->text(), QStringLiteral("- ") + T(277));
+        QCOMPARE(u->listSelFP->item(0)->text(), QStringLiteral("- ") + T(txt::kRequisitosAccesoGrados));
         QVERIFY(QFileInfo(inst->plataforma.destinoPdf).size() > 0);
     }
 };
