@@ -67,7 +67,7 @@ void Recursos::cargar(talvira::Comunes& c, Plataforma& plataforma) {
         {&dibujoChica, nullptr, &c.ficheroChica, false, {}},
         {&dibujoParte, nullptr, &c.ficheroParte, false, {}},
         {nullptr, &dibujoHeli, &c.ficheroHeli, false, {}},
-        {&dibujoMapa, nullptr, &c.ficheroMapa, true, {m.ancho, m.altoMapa}},
+        {nullptr, &dibujoMapa, &c.ficheroMapa, true, {m.ancho, m.altoMapa}},
         {nullptr, &dibujoMapaC, &c.ficheroMapaC, true, {m.ancho, m.altoComarcas}},
         {nullptr, &dibujoMapaM, &c.ficheroMapaM, true, {m.ancho, m.altoMadrid}},
         {&dibujoSuelo, nullptr, &c.ficheroSuelo, false, {}},
@@ -121,8 +121,8 @@ void Recursos::cargar(talvira::Comunes& c, Plataforma& plataforma) {
 }
 
 void Recursos::liberar() {
-    for (QImage* d : {&dibujoChica, &dibujoParte, &dibujoMapa, &dibujoSuelo, &dibujoMarco, &dibujoMarco2,
-                      &dibujoMarcoAr, &dibujoAyuda, &dibujoImagen, &dibujoPuerta, &dibujoIcono})
+    for (QImage* d : {&dibujoChica, &dibujoParte, &dibujoSuelo, &dibujoMarco, &dibujoMarco2, &dibujoMarcoAr,
+                      &dibujoAyuda, &dibujoImagen, &dibujoPuerta, &dibujoIcono})
         *d = QImage();
-    for (DibujoDiferido* d : {&dibujoHeli, &dibujoMapaC, &dibujoMapaM}) *d = QImage();
+    for (DibujoDiferido* d : {&dibujoHeli, &dibujoMapa, &dibujoMapaC, &dibujoMapaM}) *d = QImage();
 }

@@ -40,10 +40,10 @@ private:
 };
 
 struct Recursos {
-    QImage dibujoChica, dibujoParte, dibujoMapa, dibujoSuelo, dibujoMarco, dibujoMarco2, dibujoMarcoAr,
-        dibujoAyuda, dibujoImagen, dibujoPuerta, dibujoIcono;
-    // Drawn only by module windows, when they are first opened.
-    DibujoDiferido dibujoHeli, dibujoMapaC, dibujoMapaM;
+    QImage dibujoChica, dibujoParte, dibujoSuelo, dibujoMarco, dibujoMarco2, dibujoMarcoAr, dibujoAyuda,
+        dibujoImagen, dibujoPuerta, dibujoIcono;
+    // Drawn only by module windows (and the explorer's star map), when they are first opened.
+    DibujoDiferido dibujoHeli, dibujoMapa, dibujoMapaC, dibujoMapaM;
 
     // Loads the shared pictures in start-up order, each only if its file exists,
     // then checks the strips of small pictures the windows cut into frames. A

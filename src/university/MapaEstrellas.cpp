@@ -33,7 +33,8 @@ TForm7::TForm7(Entorno& entorno)
     const auto& c = entorno.comunes;
     setAccessibleName(qtexto(c.textos.t(txt::kNotasCorte)) + QStringLiteral(" - ") +
                       qtexto(c.textos.t(txt::kEligeComunidadMapa)));
-    const QImage& mapa = entorno.recursos.dibujoMapa;
+    // The map's picture is decoded when the star map is first shown: its size is known now.
+    const auto& mapa = entorno.recursos.dibujoMapa;
     const QSize dibujo = mapa.isNull() ? QSize(281, 196) : mapa.size();
     setFixedSize(dibujo.width() - 10, dibujo.height() - 20);
     m_ui->MapaEstrellas->setGeometry(-5, -10, dibujo.width(), dibujo.height());
@@ -42,8 +43,6 @@ TForm7::TForm7(Entorno& entorno)
     move(origen + QPoint(kBordeDerecho - dibujo.width(), 0));
 
     auto* mapaEstrellas = m_ui->MapaEstrellas;
-    prepararMapa(*mapaEstrellas, mapa, c.mascaras.comunidades, nombresDeComunidades(c), m_ui->PanelMapa,
-                 QPoint(0, 0), c.anchoEtiquetaRegion, 9);
     mapaEstrellas->setAccessibleName(qtexto(c.textos.t(txt::kEligeComunidadMapa)));
     connect(mapaEstrellas, &MapaRegiones::regionPulsada, this, &TForm7::MapaEstrellasClick);
 
@@ -72,7 +71,16 @@ TForm7::~TForm7() {
     delete m_ui;
 }
 
+void TForm7::prepararDibujo() {
+    if (m_preparado) return;
+    m_preparado = true;
+    const auto& c = m_entorno.comunes;
+    prepararMapa(*m_ui->MapaEstrellas, m_entorno.recursos.dibujoMapa, c.mascaras.comunidades,
+                 nombresDeComunidades(c), m_ui->PanelMapa, QPoint(0, 0), c.anchoEtiquetaRegion, 9);
+}
+
 void TForm7::mostrar(const talvira::PresenciaComunidades& presentes) {
+    prepararDibujo();
     m_presentes = presentes;
     m_ui->MapaEstrellas->restaurar();
     m_marcas.reiniciar();

@@ -25,7 +25,10 @@ public:
     explicit TForm7(Entorno& entorno);
     ~TForm7() override;
 
-    Ui::TForm7* ui() { return m_ui; }
+    Ui::TForm7* ui() {
+        prepararDibujo();
+        return m_ui;
+    }
 
     // Shown with stars on `presentes`: clean map, timer on.
     void mostrar(const talvira::PresenciaComunidades& presentes);
@@ -54,8 +57,12 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The map's picture and regions, at the first showing.
+    void prepararDibujo();
+
     Ui::TForm7* m_ui;
     Entorno& m_entorno;
+    bool m_preparado = false;
     talvira::PresenciaComunidades m_presentes{};
     MarcasPulsantes m_marcas;
 };
