@@ -461,7 +461,8 @@ void ponerIconoDelPrograma() {
 // Runs `accion` once, when `ventana` has been drawn for the first time.
 class TrasPrimerDibujo final : public QObject {
 public:
-    TrasPrimerDibujo(QWidget& ventana, void (*accion)()) : QObject(&ventana), m_accion(accion) {
+    TrasPrimerDibujo(QWidget& ventana, std::function<void()> accion)
+        : QObject(&ventana), m_accion(std::move(accion)) {
         ventana.installEventFilter(this);
     }
 
@@ -478,11 +479,11 @@ protected:
     }
 
 private:
-    void (*m_accion)();
+    std::function<void()> m_accion;
 };
 
-void trasPrimerDibujo(QWidget& ventana, void (*accion)()) {
-    new TrasPrimerDibujo(ventana, accion);
+void trasPrimerDibujo(QWidget& ventana, std::function<void()> accion) {
+    new TrasPrimerDibujo(ventana, std::move(accion));
 }
 
 }  // namespace
@@ -528,8 +529,12 @@ int ejecutarPrograma(int argc, char** argv) {
     }
 
     if (ventanas.form0->terminacionPedida()) return 1;  // a picture of the main menu is missing
-    // Decoding the icon's pictures waits until the main menu is on the screen.
-    trasPrimerDibujo(*ventanas.form0, ponerIconoDelPrograma);
+    // Decoding the icon's pictures and building the search's index wait until the
+    // main menu is on the screen (before a key can reach the search).
+    trasPrimerDibujo(*ventanas.form0, [&ventanas] {
+        ponerIconoDelPrograma();
+        if (ventanas.buscador) ventanas.buscador->prepararIndice();
+    });
     ventanas.form0->show();
     const int resultado = app.exec();
     comunes->liberarRecursos();

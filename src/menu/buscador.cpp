@@ -30,9 +30,14 @@ constexpr int kAltoEncabezado = 36, kAltoFila = 24;
 }  // namespace
 
 TFormBuscar::TFormBuscar(Entorno& entorno) : VentanaDiseno(entorno, QStringLiteral("FormBuscar")) {
-    // The tables every window has loaded by now; the Castilian files are beside the program.
-    m_indice = talvira::indiceBusqueda(entorno.comunes, "");
     cerrarSinPregunta([] {});
+}
+
+void TFormBuscar::prepararIndice() {
+    if (m_indicePreparado) return;
+    m_indicePreparado = true;
+    // The tables every window has loaded at start-up; the Castilian files are beside the program.
+    m_indice = talvira::indiceBusqueda(m_entorno.comunes, "");
 }
 
 void TFormBuscar::construirControles() {
@@ -94,7 +99,7 @@ void TFormBuscar::buscar(const QString& consulta) {
     m_elementos.clear();
     m_elementoDeFila.clear();
     if (consulta.trimmed().isEmpty()) return;
-    const auto grupos = m_indice.buscar(consulta.toStdString(), kPorTipo);
+    const auto grupos = indice().buscar(consulta.toStdString(), kPorTipo);
     if (grupos.empty()) {
         nota(qtexto(c.textos(talvira::normalizarBusqueda(consulta.toStdString()).size() < 2
                                  ? kTextoCorta

@@ -37,7 +37,13 @@ public:
     // notes do nothing.
     void elegirFila(int fila);
 
-    const talvira::IndiceBusqueda& indice() const { return m_indice; }
+    // The index of every window's tables, built once: just after the main menu is
+    // first drawn (the program body asks for it then), or at the first search.
+    void prepararIndice();
+    const talvira::IndiceBusqueda& indice() {
+        prepararIndice();
+        return m_indice;
+    }
     // The hit shown on row `fila`; nothing for a heading or a note.
     const talvira::ElementoBusqueda* elementoDeFila(int fila) const;
 
@@ -55,6 +61,7 @@ private:
     void nota(const QString& texto);
 
     talvira::IndiceBusqueda m_indice;
+    bool m_indicePreparado = false;
     QList<QImage> m_iconos;
     std::vector<talvira::ElementoBusqueda> m_elementos;  // the hits listed, in row order
     std::vector<int> m_elementoDeFila;                   // by row: index into m_elementos, or -1
