@@ -19,6 +19,7 @@ if [ "$QUE" != programa ]; then
     clang libclang-rt-14-dev
     locales
     dpkg-dev lintian desktop-file-utils appstream
+    python3
   )
 fi
 
