@@ -4,6 +4,7 @@
 #include "core/esquema.h"
 #include "core/fichero.h"
 #include "core/texto.h"
+#include "core/textos.h"
 #include "core/titulosfp.h"
 #include "core/universidad.h"
 
@@ -326,6 +327,42 @@ IndiceBusqueda indiceBusqueda(const Comunes& c, const std::string& carpetaCastel
         indice.anadir({TipoBusqueda::tema, a.numero, 0, nombre, otroNombre(nombre, cas), {}, {}});
     }
     return indice;
+}
+
+std::vector<FilaBusqueda> filasBusqueda(const IndiceBusqueda& indice, std::string_view consulta,
+                                        std::size_t maximoPorTipo, const Textos& textos) {
+    namespace tb = textosBusqueda;
+    using Clase = FilaBusqueda::Clase;
+    std::vector<FilaBusqueda> filas;
+    if (consulta.find_first_not_of(" \t\r\n") == std::string_view::npos) return filas;
+    const auto grupos = indice.buscar(consulta, maximoPorTipo);
+    if (grupos.empty()) {
+        FilaBusqueda nota;
+        nota.texto = textos(normalizarBusqueda(consulta).size() < 2 ? tb::kCorta : tb::kSinResultados);
+        filas.push_back(std::move(nota));
+        return filas;
+    }
+    const std::string sangria(6, ' ');
+    for (const auto& g : grupos) {
+        const std::string nombreTipo = textos(tb::kPrimerTipo + static_cast<int>(g.tipo));
+        filas.push_back(
+            {Clase::cabecera, g.tipo, nombreTipo, nombreTipo + " (" + std::to_string(g.total) + ")", {}});
+        for (const auto& h : g.coincidencias) {
+            const auto& e = h.elemento;
+            const std::string detalle =
+                h.porCastellano ? rellenar(textos(tb::kCastellano), {e.castellano}) : e.detalle;
+            std::string texto = sangria + e.nombre;
+            if (!detalle.empty()) texto += "   \u2014 " + detalle;
+            filas.push_back({Clase::resultado, g.tipo, nombreTipo, std::move(texto), e});
+        }
+        if (g.total > g.coincidencias.size()) {
+            FilaBusqueda mas;
+            mas.texto =
+                sangria + rellenar(textos(tb::kMas), {std::to_string(g.total - g.coincidencias.size())});
+            filas.push_back(std::move(mas));
+        }
+    }
+    return filas;
 }
 
 }  // namespace talvira

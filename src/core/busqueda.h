@@ -82,6 +82,31 @@ private:
     std::unordered_set<std::string> m_vistos;  // kind and name of every entry, once
 };
 
+class Textos;
+
+// The interface texts of the search's list.
+namespace textosBusqueda {
+inline constexpr int kSinResultados = 843, kMas = 844, kCastellano = 846, kCorta = 850;
+inline constexpr int kPrimerTipo = 835;  // the heading of each kind, in TipoBusqueda order
+}  // namespace textosBusqueda
+
+// One line of the results list: a kind's heading with its count, a hit (its name,
+// then its detail or, found by its Castilian name, that name), or a note (nothing
+// found, a query too short, how many more hits a kind has).
+struct FilaBusqueda {
+    enum class Clase { cabecera, resultado, nota };
+    Clase clase = Clase::nota;
+    TipoBusqueda tipo = TipoBusqueda::grado;
+    std::string nombreTipo;     // the kind's heading text (headings and hits)
+    std::string texto;          // the line as listed
+    ElementoBusqueda elemento;  // a hit's entry
+};
+
+// The lines listed for `consulta`, at most `maximoPorTipo` hits of each kind;
+// none for a blank query.
+std::vector<FilaBusqueda> filasBusqueda(const IndiceBusqueda& indice, std::string_view consulta,
+                                        std::size_t maximoPorTipo, const Textos& textos);
+
 // The index of the tables loaded in `c`. When c.idiomaEnCarpeta, the Castilian
 // names are read from the files of the same names in `carpetaCastellano` ("" for
 // the current folder, the program's); a missing Castilian file only leaves those

@@ -17,11 +17,9 @@
 namespace {
 
 // Interface texts of the search.
-constexpr int kTextoTitulo = 832, kTextoCampo = 833, kTextoSinResultados = 843, kTextoMas = 844,
-              kTextoAyuda = 845, kTextoCastellano = 846, kTextoNombreCampo = 847, kTextoNombreLista = 848,
-              kTextoCorta = 850, kTextoVolver = 82;
-// The heading of each kind (TipoBusqueda order) and its icon in the main menu's icon list.
-constexpr int kPrimerTextoTipo = 835;
+constexpr int kTextoTitulo = 832, kTextoCampo = 833, kTextoAyuda = 845, kTextoNombreCampo = 847,
+              kTextoNombreLista = 848, kTextoVolver = 82;
+// The icon of each kind (TipoBusqueda order) in the main menu's icon list
 // (the pictures: books, a scroll, hammer and wrench, a gear, a saw, a folder, a handshake, "i").
 constexpr std::array<int, talvira::kTiposBusqueda> kIconoTipo = {20, 23, 35, 0, 4, 2, 17, 6};
 constexpr int kPorTipo = 8;  // hits shown per kind
@@ -98,49 +96,42 @@ void TFormBuscar::buscar(const QString& consulta) {
     lista.clear();
     m_elementos.clear();
     m_elementoDeFila.clear();
-    if (consulta.trimmed().isEmpty()) return;
-    const auto grupos = indice().buscar(consulta.toStdString(), kPorTipo);
-    if (grupos.empty()) {
-        nota(qtexto(c.textos(talvira::normalizarBusqueda(consulta.toStdString()).size() < 2
-                                 ? kTextoCorta
-                                 : kTextoSinResultados)));
-        return;
-    }
+    const auto filas = talvira::filasBusqueda(indice(), consulta.toStdString(), kPorTipo, c.textos);
+    if (filas.empty()) return;
     const QList<QImage>& iconos = cargarListaUnaVez(m_iconos, listas::iconos);
-    QFont negrita = fuente(11, true);
-    for (const auto& g : grupos) {
-        const auto tipo = static_cast<std::size_t>(g.tipo);
-        const QString nombreTipo = qtexto(c.textos(kPrimerTextoTipo + static_cast<int>(tipo)));
-        // A heading is not a row the arrows stop at: disabled, yet drawn in full colour.
-        const QPixmap dibujo = QPixmap::fromImage(iconos.value(kIconoTipo[tipo]));
-        QIcon icono(dibujo);
-        icono.addPixmap(dibujo, QIcon::Disabled);
-        auto* cabecera =
-            new QListWidgetItem(icono, nombreTipo + QStringLiteral(" (%1)").arg(g.total), &lista);
-        cabecera->setFlags(Qt::NoItemFlags);
-        cabecera->setFont(negrita);
-        cabecera->setForeground(qcolor(c.colorTitulo));
-        cabecera->setSizeHint(QSize(0, kAltoEncabezado));
-        m_elementoDeFila.push_back(-1);
-        for (const auto& h : g.coincidencias) {
-            const auto& e = h.elemento;
-            QString texto = QStringLiteral("      ") + qtexto(e.nombre);
-            QString detalle = qtexto(e.detalle);
-            if (h.porCastellano)
-                detalle = qtexto(talvira::rellenar(c.textos(kTextoCastellano), {e.castellano}));
-            if (!detalle.isEmpty()) texto += QStringLiteral("   \u2014 ") + detalle;
-            auto* item = new QListWidgetItem(texto, &lista);
-            item->setSizeHint(QSize(0, kAltoFila));
-            item->setForeground(qcolor(c.colorLetra));
-            // the screen reader says the kind with the name
-            item->setData(Qt::AccessibleTextRole, nombreTipo + QStringLiteral(": ") + texto.trimmed());
-            m_elementoDeFila.push_back(static_cast<int>(m_elementos.size()));
-            m_elementos.push_back(e);
+    const QFont negrita = fuente(11, true);
+    for (const auto& f : filas) {
+        const QString texto = qtexto(f.texto);
+        switch (f.clase) {
+            case talvira::FilaBusqueda::Clase::cabecera: {
+                // A heading is not a row the arrows stop at: disabled, yet drawn in full colour.
+                const QPixmap dibujo =
+                    QPixmap::fromImage(iconos.value(kIconoTipo[static_cast<std::size_t>(f.tipo)]));
+                QIcon icono(dibujo);
+                icono.addPixmap(dibujo, QIcon::Disabled);
+                auto* cabecera = new QListWidgetItem(icono, texto, &lista);
+                cabecera->setFlags(Qt::NoItemFlags);
+                cabecera->setFont(negrita);
+                cabecera->setForeground(qcolor(c.colorTitulo));
+                cabecera->setSizeHint(QSize(0, kAltoEncabezado));
+                m_elementoDeFila.push_back(-1);
+                break;
+            }
+            case talvira::FilaBusqueda::Clase::resultado: {
+                auto* item = new QListWidgetItem(texto, &lista);
+                item->setSizeHint(QSize(0, kAltoFila));
+                item->setForeground(qcolor(c.colorLetra));
+                // the screen reader says the kind with the name
+                item->setData(Qt::AccessibleTextRole,
+                              qtexto(f.nombreTipo) + QStringLiteral(": ") + texto.trimmed());
+                m_elementoDeFila.push_back(static_cast<int>(m_elementos.size()));
+                m_elementos.push_back(f.elemento);
+                break;
+            }
+            case talvira::FilaBusqueda::Clase::nota:
+                nota(texto);
+                break;
         }
-        if (g.total > g.coincidencias.size())
-            nota(QStringLiteral("      ") +
-                 qtexto(talvira::rellenar(c.textos(kTextoMas),
-                                          {std::to_string(g.total - g.coincidencias.size())})));
     }
 }
 

@@ -154,6 +154,36 @@ TEST(Busqueda, ElementosYLimite) {
               std::vector<std::string>{"medio Peluquería y Cosmética Capilar"});
 }
 
+// The lines of the results list: each kind's heading with its count, its hits
+// with their detail, a note for the hits left out, and a note instead of nothing.
+TEST(Busqueda, FilasDeLaLista) {
+    MundoBusqueda m;
+    const auto indice = indiceBusqueda(m.c, "");
+    using C = FilaBusqueda::Clase;
+    auto lineas = [&](std::string_view consulta, std::size_t porTipo) {
+        std::vector<std::pair<C, std::string>> r;
+        for (const auto& f : filasBusqueda(indice, consulta, porTipo, m.c.textos))
+            r.emplace_back(f.clase, f.texto);
+        return r;
+    };
+    using L = std::vector<std::pair<C, std::string>>;
+    EXPECT_EQ(lineas("   ", 5), L{});
+    EXPECT_EQ(lineas("x", 5), (L{{C::nota, "T850"}}));
+    EXPECT_EQ(lineas("zzzz", 5), (L{{C::nota, "T843"}}));
+    EXPECT_EQ(lineas("bucodental", 5),
+              (L{{C::cabecera, "T837 (1)"}, {C::resultado, "      Higiene Bucodental   \u2014 Sanidad"}}));
+    const auto informatica = lineas("informatica", 2);
+    ASSERT_GE(informatica.size(), 4u);
+    EXPECT_EQ(informatica[0], (std::pair<C, std::string>{C::cabecera, "T835 (4)"}));
+    EXPECT_EQ(informatica[1].first, C::resultado);
+    EXPECT_EQ(informatica[2].first, C::resultado);
+    EXPECT_EQ(informatica[3], (std::pair<C, std::string>{C::nota, "      T844"}));
+    // a hit carries its entry and its kind's name
+    const auto filas = filasBusqueda(indice, "bucodental", 5, m.c.textos);
+    EXPECT_EQ(filas.at(1).elemento.clave, 2);
+    EXPECT_EQ(filas.at(1).nombreTipo, "T837");
+}
+
 // In another language the Castilian names beside the program are found too.
 TEST(Busqueda, NombresCastellanos) {
     MundoBusqueda m;
